@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The texts of the coefficient boxes and the reading of what a user types into them.
+//
+// A box shows its coefficient as a sign text followed by the number text of the absolute
+// value: " 1", "+ 1", "- .7", "+ 12.3". Every text these functions write reads back, through
+// read(), as exactly the value it shows.
+namespace NumberText {
+
+// The digits of a value v >= 0: plain decimal notation with at most 15 significant digits,
+// no leading zero before the point (".5"), no trailing zeros, no point for whole numbers.
+// Magnitudes of 1e15 and above, or below 1e-15, which plain notation cannot show in 15
+// digits, are written with an exponent: "1E+20", "2.5E-17".
+QString digits(double magnitude);
+
+// The number text of a value v >= 0: one blank, then digits(v).
+QString numberText(double magnitude);
+
+// The sign text: "-" for a negative value; otherwise "+" for the b and c boxes and the empty
+// text for the a box, which leads the equation.
+QString signText(double value, bool leadsEquation);
+
+// The whole text of a coefficient box: sign text, blank, digits of the absolute value.
+QString boxText(double value, bool leadsEquation);
+
+// A value in plain notation as digits() writes it, with "-" in front when negative.
+QString plain(double value);
+
+// The number reading: blanks (and tabs and line breaks) are skipped wherever they stand; then
+// an optional sign (+ or -); then decimal digits with at most one decimal point, optionally
+// followed by an exponent (e or E, optional sign, digits); reading stops at the first
+// character that does not fit, and the value is 0 when no digit was read. "12abc" reads as
+// 12, "1.2.3" as 1.2, "1e" as 1, "abc" and "" as 0.
+//
+// The result is always a finite number: magnitudes beyond a double become the largest finite
+// double with their sign, magnitudes too small for a double become 0, and a negative zero is
+// returned as 0.
+double read(QStringView text);
+
+// The coefficient of a scroll-bar position: -position / 10 as the double nearest to the
+// decimal number, obtained by writing the product as text and reading it back (position -7
+// gives exactly 0.7, not 0.7000000000000001).
+double coefficientFromPosition(int position);
+
+} // namespace NumberText

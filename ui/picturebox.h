@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// A picture box whose drawing persists: every drawing operation is painted at once into a
+// backing image and recorded in a display list. A repaint only copies the image; covering,
+// minimizing and restoring the window never ask the owner to draw again. When the box is
+// painted at another resolution than its image (a printer page, a screen of another pixel
+// density) the display list is replayed there instead, so the result stays sharp.
+//
+// The box draws in user coordinates: a coordinate window (left, top, width, height) is mapped
+// onto the box's interior, x to the right and y downward. All conversion from user
+// coordinates to pixels happens in this class.
+//
+// The box knows nothing of what it shows; its owner decides what to draw and when.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // The coordinate window; by default the box works in pixels (0, 0, width, height).
+    void setScale(double left, double top, double width, double height);
+    void setScaleToPixels();
+    QRectF scaleRect() const { return m_scale; }
+
+    void setBackColor(const QColor &colour);
+    void setForeColor(const QColor &colour) { m_foreColor = colour; }
+    QColor foreColor() const { return m_foreColor; }
+    void setBorder(bool single);
+
+    // Drawing operations. Coordinates are in user units.
+    void clear();
+    void drawLine(float x1, float y1, float x2, float y2);
+    void fillRect(double left, double top, double right, double bottom);
+    void setCurrentPosition(double x, double y) { m_current = {x, y}; }
+    QPointF currentPosition() const { return m_current; }
+    void printText(const QString &text);
+
+    // What has been drawn since the last clear, in logical pixels of the interior.
+    int lineCount() const;
+    const QImage &image() const { return m_image; }
+
+    QPointF toPixels(QPointF user) const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    struct Command
+    {
+        enum Kind { Line, Rect, Text } kind;
+        QColor colour;
+        QLineF line;  // Line: pixel coordinates; Rect: top-left and bottom-right
+        QString text; // Text: drawn with its top-left corner at line.p1()
+    };
+
+    QRect interior() const;
+    void render(QPainter &painter, const Command &command) const;
+    void replay(QPainter &painter) const;
+    void paintCommand(const Command &command);
+    void rebuildImage();
+
+    QRectF m_scale;
+    bool m_pixelScale = true;
+    bool m_border = false;
+    QColor m_backColor = Qt::white;
+    QColor m_foreColor = Qt::black;
+    QPointF m_current;
+    std::vector<Command> m_commands;
+    QImage m_image;
+    bool m_pressed = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+// Places a top-level window by its outer rectangle (frame and title bar included, where a
+// window manager draws them), as the layout gives window sizes. The frame is known only once
+// the window is shown and framed, so the interior is corrected when the frame's size first
+// becomes known or changes; moving or resizing by the user is left alone.
+class WindowPlacement : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Sizing { Resizable, Fixed };
+
+    // Installs itself on the window (as its child) and applies the rectangle at once.
+    static WindowPlacement *place(QWidget *window, const QRect &outerPixels, Sizing sizing);
+
+    void apply();
+    QRect outer() const { return m_outer; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    WindowPlacement(QWidget *window, const QRect &outerPixels, Sizing sizing);
+
+    QWidget *m_window;
+    QRect m_outer;
+    Sizing m_sizing;
+    QMargins m_frame;
+};
