@@ -2,8 +2,7 @@
 
 #include <QMainWindow>
 
-class PX21 : public QMainWindow
-{
+class PX21 : public QMainWindow {
     Q_OBJECT
 
 public:
