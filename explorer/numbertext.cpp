@@ -1,1 +1,172 @@
 #include "explorer/numbertext.h"
+
+#include "explorer/decimaldigits.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isBlank(QChar ch)
+{
+    return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n';
+}
+
+bool isDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
+} // namespace
+
+namespace NumberText {
+
+QString digits(double magnitude)
+{
+    if (std::isnan(magnitude) || magnitude <= 0)
+        return QStringLiteral("0");
+    if (std::isinf(magnitude))
+        magnitude = std::numeric_limits<double>::max();
+
+    const DecimalDigits s = DecimalDigits::of(magnitude);
+    std::string text;
+    if (s.exponent >= 15 || s.exponent < -15) {
+        text = s.digits.substr(0, 1);
+        if (s.digits.size() > 1)
+            text += '.' + s.digits.substr(1);
+        text += s.exponent < 0 ? "E-" : "E+";
+        const int e = std::abs(s.exponent);
+        text += (e < 10 ? "0" : "") + std::to_string(e);
+    } else if (s.exponent >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(s.exponent) + 1;
+        if (s.digits.size() <= whole) {
+            text = s.digits + std::string(whole - s.digits.size(), '0');
+        } else {
+            text = s.digits.substr(0, whole) + '.' + s.digits.substr(whole);
+        }
+    } else {
+        // No leading zero: 0.5 is written ".5".
+        text = '.' + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString numberText(double magnitude)
+{
+    return u' ' + digits(magnitude);
+}
+
+QString signText(double value, bool leadsEquation)
+{
+    if (value < 0)
+        return QStringLiteral("-");
+    return leadsEquation ? QString() : QStringLiteral("+");
+}
+
+QString boxText(double value, bool leadsEquation)
+{
+    return signText(value, leadsEquation) + numberText(std::abs(value));
+}
+
+QString plain(double value)
+{
+    return (value < 0 ? QStringLiteral("-") : QString()) + digits(std::abs(value));
+}
+
+double read(QStringView text)
+{
+    qsizetype pos = 0;
+    const qsizetype end = text.size();
+    auto skipBlanks = [&] {
+        while (pos < end && isBlank(text[pos]))
+            ++pos;
+    };
+
+    std::string number;
+    skipBlanks();
+    bool negative = false;
+    if (pos < end && (text[pos] == u'+' || text[pos] == u'-')) {
+        negative = text[pos] == u'-';
+        ++pos;
+    }
+
+    std::string wholeDigits;
+    std::string fractionDigits;
+    bool point = false;
+    for (;;) {
+        skipBlanks();
+        if (pos >= end)
+            break;
+        const QChar ch = text[pos];
+        if (isDigit(ch)) {
+            (point ? fractionDigits : wholeDigits) += static_cast<char>(ch.unicode());
+            ++pos;
+        } else if (ch == u'.' && !point) {
+            point = true;
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    if (wholeDigits.empty() && fractionDigits.empty())
+        return 0.0;
+
+    // An exponent counts only when at least one digit follows the letter e.
+    long long exponent = 0;
+    if (pos < end && (text[pos] == u'e' || text[pos] == u'E')) {
+        qsizetype look = pos + 1;
+        auto skip = [&] {
+            while (look < end && isBlank(text[look]))
+                ++look;
+        };
+        skip();
+        bool negativeExponent = false;
+        if (look < end && (text[look] == u'+' || text[look] == u'-')) {
+            negativeExponent = text[look] == u'-';
+            ++look;
+        }
+        skip();
+        if (look < end && isDigit(text[look])) {
+            while (look < end && (isDigit(text[look]) || isBlank(text[look]))) {
+                if (isDigit(text[look]) && exponent < 1'000'000)
+                    exponent = exponent * 10 + (text[look].unicode() - u'0');
+                ++look;
+            }
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+    }
+
+    number = (wholeDigits.empty() ? std::string("0") : wholeDigits) + '.' + fractionDigits + 'e'
+        + std::to_string(exponent);
+    double value = 0.0;
+    const auto result = std::from_chars(
+        number.data(), number.data() + number.size(), value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Decide between overflow and underflow by the decimal exponent of the first
+        // significant digit.
+        const std::size_t firstWhole = wholeDigits.find_first_not_of('0');
+        long long magnitude = 0;
+        if (firstWhole != std::string::npos) {
+            magnitude = static_cast<long long>(wholeDigits.size() - firstWhole) - 1 + exponent;
+        } else {
+            const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
+            magnitude = firstFraction == std::string::npos
+                ? 0
+                : -static_cast<long long>(firstFraction) - 1 + exponent;
+        }
+        value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    }
+    if (negative)
+        value = -value;
+    return value == 0.0 ? 0.0 : value; // never a negative zero
+}
+
+double coefficientFromPosition(int position)
+{
+    return read(plain(-0.1 * position));
+}
+
+} // namespace NumberText

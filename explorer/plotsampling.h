@@ -20,22 +20,19 @@ namespace PlotSampling {
 inline constexpr double minScale = 0x1p-100;
 inline constexpr double maxScale = 0x1p100;
 
-struct Line
-{
+struct Line {
     float x1, y1, x2, y2;
 };
 
 // A filled band; drawn where tick marks would stand closer together than a pixel.
-struct Band
-{
+struct Band {
     double left, top, right, bottom;
 };
 
-struct Sampling
-{
+struct Sampling {
     double start; // the first sample, -100·s
-    double step;  // plot units between samples
-    int count;    // samples in one redraw
+    double step; // plot units between samples
+    int count; // samples in one redraw
 };
 
 Sampling samplingFor(double scale);
@@ -48,11 +45,10 @@ double plotY(double a, double b, double c, double i);
 // a number are dropped.
 std::vector<Line> curve(double a, double b, double c, double scale);
 
-struct Axes
-{
+struct Axes {
     std::vector<Line> lines; // the x axis, the y axis, then the ticks right, left, below, above
     std::vector<Band> bands; // tick marks too dense to draw one by one
-    int ticksPerHalfAxis = 0;
+    double ticksPerHalfAxis = 0; // as a double: far out it exceeds any integer
 };
 
 Axes axes(double scale);

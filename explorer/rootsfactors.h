@@ -9,11 +9,10 @@
 // two are empty. Otherwise the roots are real (4ac < b²) or a complex pair (4ac >= b², so a
 // double root shows an imaginary part of 0.00). Coefficients so large that b², 4ac or a root
 // cannot be held in a double give texts that say so in words.
-struct RootsAndFactors
-{
-    QString firstRoot;  // "x1 = ..."
+struct RootsAndFactors {
+    QString firstRoot; // "x1 = ..."
     QString secondRoot; // "x2 = ..."
-    QString factors;    // "(x  + 0.38)(x  + 2.62)", prefixed by a unless a is 1
+    QString factors; // "(x  + 0.38)(x  + 2.62)", prefixed by a unless a is 1
 
     static RootsAndFactors compute(double a, double b, double c);
 

@@ -5,15 +5,15 @@
 // The program's colours, as RGB triples, in one place.
 namespace Colours {
 
-inline const QColor navy{0, 0, 128};
-inline const QColor white{255, 255, 255};
-inline const QColor black{0, 0, 0};
-inline const QColor lightGrey{192, 192, 192};
-inline const QColor lavender{192, 192, 255};
-inline const QColor purple{128, 0, 128};
-inline const QColor darkBlue{0, 0, 127};
-inline const QColor midGrey{127, 127, 127};
+inline const QColor navy { 0, 0, 128 };
+inline const QColor white { 255, 255, 255 };
+inline const QColor black { 0, 0, 0 };
+inline const QColor lightGrey { 192, 192, 192 };
+inline const QColor lavender { 192, 192, 255 };
+inline const QColor purple { 128, 0, 128 };
+inline const QColor darkBlue { 0, 0, 127 };
+inline const QColor midGrey { 127, 127, 127 };
 // The system's window-text colour of the classic desktop the layout was designed for.
-inline const QColor windowText{0, 0, 0};
+inline const QColor windowText { 0, 0, 0 };
 
 } // namespace Colours

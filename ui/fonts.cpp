@@ -34,23 +34,29 @@ namespace Fonts {
 QString sansFamily()
 {
     static const QString family = firstInstalled(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-         QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo")},
+        { QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo") },
         QStringLiteral("Sans Serif"));
     return family;
 }
 
 QString serifFamily()
 {
-    static const QString family = firstInstalled(
-        {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-         QStringLiteral("Times New Roman"), QStringLiteral("Tinos")},
-        QStringLiteral("Serif"));
+    static const QString family
+        = firstInstalled({ QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                             QStringLiteral("Times New Roman"), QStringLiteral("Tinos") },
+            QStringLiteral("Serif"));
     return family;
 }
 
-QFont sans(double points, bool bold) { return make(sansFamily(), points, bold); }
+QFont sans(double points, bool bold)
+{
+    return make(sansFamily(), points, bold);
+}
 
-QFont serif(double points, bool bold) { return make(serifFamily(), points, bold); }
+QFont serif(double points, bool bold)
+{
+    return make(serifFamily(), points, bold);
+}
 
 } // namespace Fonts

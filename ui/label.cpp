@@ -16,7 +16,8 @@ void Label::mousePressEvent(QMouseEvent *event)
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_pressed && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && m_pressed
+        && rect().contains(event->position().toPoint()))
         emit clicked();
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);

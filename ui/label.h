@@ -4,8 +4,7 @@
 
 // A label that reports a click of the left mouse button, as the highlighted items of the
 // explorer window need.
-class Label : public QLabel
-{
+class Label : public QLabel {
     Q_OBJECT
 
 public:

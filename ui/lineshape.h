@@ -6,8 +6,7 @@
 
 // A decoration: a straight line one pixel wide between two points of its parent, given in
 // pixels. The widget covers just the line's bounding box and is transparent elsewhere.
-class LineShape : public QWidget
-{
+class LineShape : public QWidget {
     Q_OBJECT
 
 public:

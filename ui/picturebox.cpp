@@ -1,8 +1,8 @@
 #include "ui/picturebox.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ QPointF PictureBox::toPixels(QPointF user) const
     const QRect area = interior();
     const double x = (user.x() - m_scale.left()) * area.width() / m_scale.width();
     const double y = (user.y() - m_scale.top()) * area.height() / m_scale.height();
-    return {x, y};
+    return { x, y };
 }
 
 void PictureBox::clear()
@@ -62,24 +62,24 @@ void PictureBox::clear()
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2)
 {
-    const QPointF p1 = toPixels({x1, y1});
-    const QPointF p2 = toPixels({x2, y2});
+    const QPointF p1 = toPixels({ x1, y1 });
+    const QPointF p2 = toPixels({ x2, y2 });
     // Coordinates the painter cannot hold are dropped rather than drawn as a stray line.
     if (!std::isfinite(p1.x()) || !std::isfinite(p1.y()) || !std::isfinite(p2.x())
         || !std::isfinite(p2.y()))
         return;
-    paintCommand({Command::Line, m_foreColor, QLineF(p1, p2), {}});
+    paintCommand({ Command::Line, m_foreColor, QLineF(p1, p2), {} });
 }
 
 void PictureBox::fillRect(double left, double top, double right, double bottom)
 {
-    paintCommand({Command::Rect, m_foreColor,
-                  QLineF(toPixels({left, top}), toPixels({right, bottom})), {}});
+    paintCommand({ Command::Rect, m_foreColor,
+        QLineF(toPixels({ left, top }), toPixels({ right, bottom })), {} });
 }
 
 void PictureBox::printText(const QString &text)
 {
-    paintCommand({Command::Text, m_foreColor, QLineF(toPixels(m_current), {}), text});
+    paintCommand({ Command::Text, m_foreColor, QLineF(toPixels(m_current), {}), text });
 }
 
 int PictureBox::lineCount() const
@@ -111,8 +111,7 @@ void PictureBox::render(QPainter &painter, const Command &command) const
         painter.setPen(command.colour);
         painter.setFont(font());
         painter.drawText(QRectF(command.line.p1(), QSizeF(1e5, 1e4)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                         command.text);
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, command.text);
         break;
     }
 }
@@ -199,7 +198,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click is a press and a release of the left button inside the box.
-    if (event->button() == Qt::LeftButton && m_pressed && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && m_pressed
+        && rect().contains(event->position().toPoint()))
         emit clicked();
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);

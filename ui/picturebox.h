@@ -21,8 +21,7 @@
 // coordinates to pixels happens in this class.
 //
 // The box knows nothing of what it shows; its owner decides what to draw and when.
-class PictureBox : public QWidget
-{
+class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
@@ -42,7 +41,7 @@ public:
     void clear();
     void drawLine(float x1, float y1, float x2, float y2);
     void fillRect(double left, double top, double right, double bottom);
-    void setCurrentPosition(double x, double y) { m_current = {x, y}; }
+    void setCurrentPosition(double x, double y) { m_current = { x, y }; }
     QPointF currentPosition() const { return m_current; }
     void printText(const QString &text);
 
@@ -62,11 +61,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    struct Command
-    {
+    struct Command {
         enum Kind { Line, Rect, Text } kind;
         QColor colour;
-        QLineF line;  // Line: pixel coordinates; Rect: top-left and bottom-right
+        QLineF line; // Line: pixel coordinates; Rect: top-left and bottom-right
         QString text; // Text: drawn with its top-left corner at line.p1()
     };
 

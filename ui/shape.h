@@ -5,8 +5,7 @@
 
 // A decoration: a filled rectangle with a one-pixel border in the window-text colour, or a
 // plain filled rectangle without one (a shadow). It never takes the focus or the mouse.
-class Shape : public QWidget
-{
+class Shape : public QWidget {
     Q_OBJECT
 
 public:

@@ -17,21 +17,24 @@ constexpr int toPixels(int twips)
     return twips >= 0 ? (twips + perPixel / 2) / perPixel : -((-twips + perPixel / 2) / perPixel);
 }
 
-constexpr int fromPixels(int pixels) { return pixels * perPixel; }
+constexpr int fromPixels(int pixels)
+{
+    return pixels * perPixel;
+}
 
 inline QPoint point(int leftTwips, int topTwips)
 {
-    return {toPixels(leftTwips), toPixels(topTwips)};
+    return { toPixels(leftTwips), toPixels(topTwips) };
 }
 
 inline QSize size(int widthTwips, int heightTwips)
 {
-    return {toPixels(widthTwips), toPixels(heightTwips)};
+    return { toPixels(widthTwips), toPixels(heightTwips) };
 }
 
 inline QRect rect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
-    return {point(leftTwips, topTwips), size(widthTwips, heightTwips)};
+    return { point(leftTwips, topTwips), size(widthTwips, heightTwips) };
 }
 
 } // namespace Twips

@@ -29,9 +29,9 @@ void WindowPlacement::apply()
     const QRect inner = m_window->geometry();
     if (m_window->isVisible())
         m_frame = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+            frame.right() - inner.right(), frame.bottom() - inner.bottom());
     const QSize interior(m_outer.width() - m_frame.left() - m_frame.right(),
-                         m_outer.height() - m_frame.top() - m_frame.bottom());
+        m_outer.height() - m_frame.top() - m_frame.bottom());
     if (m_sizing == Fixed)
         m_window->setFixedSize(interior);
     else
@@ -48,7 +48,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         const QRect frame = m_window->frameGeometry();
         const QRect inner = m_window->geometry();
         const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+            frame.right() - inner.right(), frame.bottom() - inner.bottom());
         if (now != m_frame)
             apply();
     }

@@ -9,8 +9,7 @@ class QWidget;
 // window manager draws them), as the layout gives window sizes. The frame is known only once
 // the window is shown and framed, so the interior is corrected when the frame's size first
 // becomes known or changes; moving or resizing by the user is left alone.
-class WindowPlacement : public QObject
-{
+class WindowPlacement : public QObject {
     Q_OBJECT
 
 public:

@@ -1,0 +1,169 @@
+#include "explorer/rootsfactors.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestRootsFactors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void fixed2_data();
+    void fixed2();
+    void prefix_data();
+    void prefix();
+    void overflowSaysSoInWords_data();
+    void overflowSaysSoInWords();
+};
+
+void TestRootsFactors::texts_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("factors");
+
+    QTest::newRow("1, 1, 1") << 1.0 << 1.0 << 1.0 << "x1 = -0.50 + 0.87i"
+                             << "x2 = -0.50 - 0.87i"
+                             << "(x  + 0.50 - 0.87i)(x  + 0.50 + 0.87i)";
+    QTest::newRow("1, 3, 1") << 1.0 << 3.0 << 1.0 << "x1 = -0.38"
+                             << "x2 = -2.62"
+                             << "(x  + 0.38)(x  + 2.62)";
+    QTest::newRow("2, 0, -8") << 2.0 << 0.0 << -8.0 << "x1 = 2.00"
+                              << "x2 = -2.00"
+                              << "2(x  - 2.00)(x  + 2.00)";
+    QTest::newRow("1, 0, 2") << 1.0 << 0.0 << 2.0 << "x1 = 1.41i"
+                             << "x2 =  - 1.41i"
+                             << "(x  - 1.41i)(x  + 1.41i)";
+    QTest::newRow("1, 2, 1") << 1.0 << 2.0 << 1.0 << "x1 = -1.00 + 0.00i"
+                             << "x2 = -1.00 - 0.00i"
+                             << "(x  + 1.00 - 0.00i)(x  + 1.00 + 0.00i)";
+    QTest::newRow("3, 0, 0") << 3.0 << 0.0 << 0.0 << "x1 = 0.00i"
+                             << "x2 =  - 0.00i"
+                             << "3(x  - 0.00i)(x  + 0.00i)";
+    QTest::newRow("1, 1, 0") << 1.0 << 1.0 << 0.0 << "x1 = 0.00"
+                             << "x2 = -1.00"
+                             << "(x  - 0.00)(x  + 1.00)";
+    QTest::newRow("-2, 4, -5") << -2.0 << 4.0 << -5.0 << "x1 = 1.00 + 1.22i"
+                               << "x2 = 1.00 - 1.22i"
+                               << "-2(x  - 1.00 - 1.22i)(x  - 1.00 + 1.22i)";
+    QTest::newRow("-1, 0, 4") << -1.0 << 0.0 << 4.0 << "x1 = -2.00"
+                              << "x2 = 2.00"
+                              << "-1(x  + 2.00)(x  - 2.00)";
+    QTest::newRow("0, 2, 4") << 0.0 << 2.0 << 4.0 << "x1 = -2.00"
+                             << ""
+                             << "";
+    QTest::newRow("0, 0, 5") << 0.0 << 0.0 << 5.0 << ""
+                             << ""
+                             << "";
+    // b² = 4ac exactly takes the complex branch.
+    QTest::newRow("0.5, 1, 0.5") << 0.5 << 1.0 << 0.5 << "x1 = -1.00 + 0.00i"
+                                 << "x2 = -1.00 - 0.00i"
+                                 << "0.5(x  + 1.00 - 0.00i)(x  + 1.00 + 0.00i)";
+    // A half rounds away from zero: x2 = -0.125 exactly.
+    QTest::newRow("4, 0.5, 0") << 4.0 << 0.5 << 0.0 << "x1 = 0.00"
+                               << "x2 = -0.13"
+                               << "4(x  - 0.00)(x  + 0.13)";
+    QTest::newRow("-1.5, 0, 6") << -1.5 << 0.0 << 6.0 << "x1 = -2.00"
+                                << "x2 = 2.00"
+                                << "-1.5(x  + 2.00)(x  - 2.00)";
+    QTest::newRow("line through origin") << 0.0 << -3.0 << 0.0 << "x1 = 0.00"
+                                         << ""
+                                         << "";
+    QTest::newRow("tiny negative root prints 0.00") << 1.0 << 0.001 << 0.0 << "x1 = 0.00"
+                                                    << "x2 = 0.00"
+                                                    << "(x  - 0.00)(x  + 0.00)";
+}
+
+void TestRootsFactors::texts()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const RootsAndFactors texts = RootsAndFactors::compute(a, b, c);
+    QTEST(texts.firstRoot, "first");
+    QTEST(texts.secondRoot, "second");
+    QTEST(texts.factors, "factors");
+}
+
+void TestRootsFactors::fixed2_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("-0.5") << -0.5 << "-0.50";
+    QTest::newRow("0.8660254") << 0.8660254 << "0.87";
+    QTest::newRow("12") << 12.0 << "12.00";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00";
+    QTest::newRow("negative rounding to zero") << -0.004 << "0.00";
+    QTest::newRow("half away from zero, negative") << -0.125 << "-0.13";
+    QTest::newRow("half away from zero, positive") << 2.375 << "2.38";
+    QTest::newRow("decimal half") << 0.015 << "0.02";
+    QTest::newRow("decimal half of 1.005") << 1.005 << "1.01";
+    QTest::newRow("just below a half") << 0.0149999 << "0.01";
+    QTest::newRow("carry into the units") << 9.996 << "10.00";
+    QTest::newRow("carry to a new digit") << -99.999 << "-100.00";
+    QTest::newRow("0.005") << 0.005 << "0.01";
+    QTest::newRow("small") << 0.0004 << "0.00";
+    QTest::newRow("large") << 1e20 << "100000000000000000000.00";
+}
+
+void TestRootsFactors::fixed2()
+{
+    QFETCH(double, value);
+    QTEST(RootsAndFactors::fixed2(value), "text");
+}
+
+void TestRootsFactors::prefix_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2.0 << "2";
+    QTest::newRow("-1") << -1.0 << "-1";
+    QTest::newRow("-1.5") << -1.5 << "-1.5";
+    QTest::newRow("12.5") << 12.5 << "12.5";
+    QTest::newRow("0.5 keeps its zero") << 0.5 << "0.5";
+    QTest::newRow("-0.7") << -0.7 << "-0.7";
+    QTest::newRow("long fraction") << 2.0 / 3 << "0.666666666666667";
+}
+
+void TestRootsFactors::prefix()
+{
+    QFETCH(double, a);
+    QTEST(RootsAndFactors::prefix(a), "text");
+}
+
+void TestRootsFactors::overflowSaysSoInWords_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    const double max = std::numeric_limits<double>::max();
+    QTest::newRow("b squared") << 1.0 << 1e200 << 1.0;
+    QTest::newRow("4ac") << 1e300 << 1.0 << 1e300;
+    QTest::newRow("quotient of a line") << 0.0 << 1e-300 << 1e300;
+    QTest::newRow("real roots") << 1e-300 << 1e150 << -1.0;
+    QTest::newRow("complex pair") << 1e-300 << 1e10 << 1e300;
+    QTest::newRow("largest values") << max << -max << max;
+}
+
+void TestRootsFactors::overflowSaysSoInWords()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const RootsAndFactors texts = RootsAndFactors::compute(a, b, c);
+    for (const QString &text : { texts.firstRoot, texts.secondRoot, texts.factors }) {
+        QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")),
+            qPrintable(text));
+    }
+    QVERIFY2(texts.firstRoot.contains(QLatin1String("too large")), qPrintable(texts.firstRoot));
+}
+
+QTEST_APPLESS_MAIN(TestRootsFactors)
+#include "tst_rootsfactors.moc"
