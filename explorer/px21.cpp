@@ -5,6 +5,7 @@
 #include "explorer/rootsfactors.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/framebox.h"
 #include "ui/label.h"
 #include "ui/lineshape.h"
 #include "ui/picturebox.h"
@@ -14,7 +15,6 @@
 #include "ui/windowplacement.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -221,7 +221,7 @@ QLineEdit *PX21::createCoefficientBox(const char *name, const QRect &geometry)
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setFrame(false);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAlignment(Qt::AlignRight | Qt::AlignTop);
     box->setFont(Fonts::sans(8.25, false));
     setColours(box, Colours::purple, greyBack);
     return box;
@@ -233,6 +233,8 @@ QScrollBar *PX21::createScrollBar(const char *name, const QRect &geometry)
     bar->setObjectName(QString::fromLatin1(name));
     bar->setGeometry(geometry);
     bar->setStyle(m_scrollBarStyle);
+    // The grey of the classic desktop's scroll bars, not the window's lavender.
+    bar->setPalette(m_scrollBarStyle->standardPalette());
     bar->setRange(-999, 999);
     bar->setSingleStep(10);
     bar->setPageStep(5);
@@ -269,7 +271,7 @@ void PX21::createCoefficientControls()
     sclB = createScrollBar("sclB", Twips::rect(1800, 4080, 375, 615));
     sclC = createScrollBar("sclC", Twips::rect(2640, 4080, 375, 615));
 
-    auto *frame = new QGroupBox(captionOf("Frame1"), centralWidget());
+    auto *frame = new FrameBox(captionOf("Frame1"), centralWidget());
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Twips::rect(240, 4800, 2775, 615));
     setColours(frame, Colours::navy, greyBack);
