@@ -23,18 +23,15 @@
 
 namespace {
 
-// Text colour, and background colour unless the widget is transparent.
+// Text colour, and background colour unless the widget is transparent. Buttons and the
+// insides of option circles keep the standard colours.
 void setColours(QWidget *widget, const QColor &fore, const QColor *back)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    if (back) {
+    if (back)
         palette.setColor(QPalette::Window, *back);
-        palette.setColor(QPalette::Base, *back);
-        palette.setColor(QPalette::Button, *back);
-    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(back != nullptr);
 }
@@ -73,7 +70,10 @@ void PX21::createCentralWidget()
     auto *interior = new QWidget(this);
     interior->setObjectName(QStringLiteral("interior"));
     interior->setFont(Fonts::sans(8.25, true));
-    setColours(interior, Colours::windowText, lavenderBack);
+    QPalette palette = interior->palette();
+    palette.setColor(QPalette::Window, Colours::lavender);
+    interior->setPalette(palette);
+    interior->setAutoFillBackground(true);
     setCentralWidget(interior);
 }
 
@@ -224,6 +224,9 @@ QLineEdit *PX21::createCoefficientBox(const char *name, const QRect &geometry)
     box->setAlignment(Qt::AlignRight | Qt::AlignTop);
     box->setFont(Fonts::sans(8.25, false));
     setColours(box, Colours::purple, greyBack);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Colours::lightGrey);
+    box->setPalette(palette);
     return box;
 }
 
@@ -252,6 +255,7 @@ QRadioButton *PX21::createOption(QWidget *frame, const char *name, const QRect &
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
     setColours(option, Colours::navy, greyBack);
+    option->setBackgroundRole(QPalette::Window);
     return option;
 }
 

@@ -504,6 +504,7 @@ void TestExplorerWindow::appearance_data()
     QTest::newRow("navy plot") << QPoint(158, 188) << Colours::navy;
     QTest::newRow("navy heading") << QPoint(18, 226) << Colours::navy;
     QTest::newRow("navy equation form") << QPoint(374, 78) << Colours::navy;
+    QTest::newRow("grey behind an option button") << QPoint(72, 337) << Colours::lightGrey;
     QTest::newRow("grey coefficient box") << QPoint(38, 252) << Colours::lightGrey;
     QTest::newRow("grey behind the introduction") << QPoint(395, 300) << Colours::lightGrey;
     QTest::newRow("black border of Label16") << QPoint(632, 100) << Colours::windowText;
