@@ -7,6 +7,7 @@
 #include "ui/shape.h"
 #include "ui/twips.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -30,7 +31,8 @@ ExplanationPopup::ExplanationPopup(QWidget *interior)
     createFormula(interior);
     createTextBox(interior);
 
-    for (QWidget *control : {static_cast<QWidget *>(m_txtHelp), m_picshdw, m_picRoots, m_picshdw2})
+    for (QWidget *control :
+        { static_cast<QWidget *>(m_txtHelp), m_picshdw, m_picRoots, m_picshdw2 })
         control->hide();
 }
 
@@ -71,51 +73,70 @@ void ExplanationPopup::createFormula(QWidget *interior)
     // The formula x = (-b ± √(b² - 4ac)) / 2a, laid out in twips from the box's interior; the
     // gaps in the numerator leave room for the radical sign and the exponent.
     const QPoint inside(1, 1);
-    struct Part
-    {
+    struct Part {
         const char *name;
         const char *text;
         int left, top, width, height;
     };
     const Part parts[] = {
-        {"Label11", "x =", 120, 480, 375, 255},
-        {"Label12", "   - b +/ -       b   - 4ac", 480, 240, 2415, 375},
-        {"Label10", "2", 1860, 150, 255, 255},
-        {"Label9", "2a", 1320, 720, 255, 255},
+        { "Label11", "x =", 120, 480, 375, 255 },
+        { "Label12", "   - b +/ -       b   - 4ac", 480, 240, 2415, 375 },
+        { "Label10", "2", 1860, 150, 255, 255 },
+        { "Label9", "2a", 1320, 720, 255, 255 },
     };
     for (const Part &part : parts) {
         auto *label = new Label(QString::fromLatin1(part.text), box);
         label->setObjectName(QString::fromLatin1(part.name));
-        label->setGeometry(Twips::rect(part.left, part.top, part.width, part.height)
-                               .translated(inside));
+        label->setGeometry(
+            Twips::rect(part.left, part.top, part.width, part.height).translated(inside));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, Colours::purple);
         label->setPalette(colours);
         // A click on any part of the formula is a click on the picture.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (qstrcmp(part.name, "Label12") == 0)
+            fitNumeratorToRadical(label, Twips::point(1680, 120).x() + inside.x());
     }
-    struct Stroke
-    {
+    struct Stroke {
         const char *name;
         int x1, y1, x2, y2;
     };
     const Stroke strokes[] = {
-        {"Line19", 600, 600, 2760, 600},  // fraction bar
-        {"Line17", 1440, 360, 1560, 480}, // radical sign, short down-stroke
-        {"Line16", 1560, 480, 1680, 120}, // radical sign, long up-stroke
-        {"Line15", 1680, 120, 2640, 120}, // radical sign, bar over b² - 4ac
+        { "Line19", 600, 600, 2760, 600 }, // fraction bar
+        { "Line17", 1440, 360, 1560, 480 }, // radical sign, short down-stroke
+        { "Line16", 1560, 480, 1680, 120 }, // radical sign, long up-stroke
+        { "Line15", 1680, 120, 2640, 120 }, // radical sign, bar over b² - 4ac
     };
     for (const Stroke &stroke : strokes) {
         auto *line = new LineShape(Twips::point(stroke.x1, stroke.y1) + inside,
-                                   Twips::point(stroke.x2, stroke.y2) + inside, Colours::purple,
-                                   box);
+            Twips::point(stroke.x2, stroke.y2) + inside, Colours::purple, box);
         line->setObjectName(QString::fromLatin1(stroke.name));
     }
 }
 
-void ExplanationPopup::show(const QRect &item, const QString &text, bool formula,
-                            Placement placement)
+// The blanks of the numerator leave room for the radical sign. A substitute font may set them
+// narrower than the designed face did; the blanks are then widened just enough for the b
+// under the radical to stand clear of its up-stroke, so the picture still reads as the formula.
+void ExplanationPopup::fitNumeratorToRadical(QLabel *numerator, int radicalRight)
+{
+    const QString text = numerator->text();
+    const qsizetype secondB = text.lastIndexOf(u'b');
+    const QString before = text.left(secondB);
+    const int wanted = radicalRight + 2 - numerator->x();
+    QFont font = numerator->font();
+    const int has = QFontMetrics(font).horizontalAdvance(before);
+    // Word spacing widens each run of blanks once; measure how much one pixel of it gives.
+    font.setWordSpacing(1);
+    const int perPixel = QFontMetrics(font).horizontalAdvance(before) - has;
+    if (perPixel <= 0 || has >= wanted)
+        return;
+    font.setWordSpacing(qreal(wanted - has) / perPixel);
+    numerator->setFont(font);
+}
+
+void ExplanationPopup::show(
+    const QRect &item, const QString &text, bool formula, Placement placement)
 {
     m_txtHelp->setVisible(true);
     m_picshdw->setVisible(true);

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -14,8 +15,7 @@ class QWidget;
 //
 // The pop-up knows nothing of the items or their texts: the window says where an item is and
 // what to show. A click in the text or on the formula picture hides the whole group.
-class ExplanationPopup : public QObject
-{
+class ExplanationPopup : public QObject {
     Q_OBJECT
 
 public:
@@ -42,6 +42,7 @@ protected:
 private:
     void createTextBox(QWidget *interior);
     void createFormula(QWidget *interior);
+    static void fitNumeratorToRadical(QLabel *numerator, int radicalRight);
 
     QPlainTextEdit *m_txtHelp = nullptr;
     QWidget *m_picshdw = nullptr;

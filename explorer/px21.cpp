@@ -1,5 +1,6 @@
 #include "explorer/px21.h"
 
+#include "explorer/explanationpopup.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
@@ -9,6 +10,7 @@
 #include "ui/label.h"
 #include "ui/lineshape.h"
 #include "ui/picturebox.h"
+#include "ui/printing.h"
 #include "ui/scrollbarstyle.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
@@ -16,6 +18,8 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,10 +206,10 @@ void PX21::createPlot()
     // The coordinate window for the zoom factor 1, which start-up sets.
     picPlot->setScale(-100, -100, 200, 200);
 
-    createLabel(picPlot, "Label13", Twips::rect(1387, 0, 255, 345), Colours::white, transparent);
-    createLabel(picPlot, "Label8", Twips::rect(1387, 2640, 255, 345), Colours::white, transparent);
-    createLabel(picPlot, "Label1", Twips::rect(0, 1380, 302, 255), Colours::white, transparent);
-    createLabel(picPlot, "Label14", Twips::rect(2653, 1380, 347, 255), Colours::white, transparent);
+    createLabel(picPlot, "Label13", Twips::rect(1387, 0, 255, 345), Colours::white, navyBack);
+    createLabel(picPlot, "Label8", Twips::rect(1387, 2640, 255, 345), Colours::white, navyBack);
+    createLabel(picPlot, "Label1", Twips::rect(0, 1380, 302, 255), Colours::white, navyBack);
+    createLabel(picPlot, "Label14", Twips::rect(2653, 1380, 347, 255), Colours::white, navyBack);
 
     auto *line2
         = new LineShape(Twips::point(3000, 0), Twips::point(3000, 3000), Colours::white, picPlot);
@@ -319,12 +323,97 @@ void PX21::createTitlePanel()
     credit->move(rightTop.x() - credit->width(), rightTop.y());
 }
 
-// The explanation pop-ups lie above everything else of the interior.
+// The explanation pop-ups lie above everything else of the interior. Each highlighted item
+// shows its own text; "Roots" shows the formula with it, and "Factors" opens upward so that
+// the box stays clear of the factored form.
 void PX21::createPopups()
 {
+    m_popup = new ExplanationPopup(centralWidget());
+    txtHelp = m_popup->textBox();
+    picshdw = m_popup->shadow();
+    picRoots = m_popup->formula();
+    picshdw2 = m_popup->formulaShadow();
+
+    using Placement = ExplanationPopup::Placement;
+    const struct {
+        QWidget *item;
+        int topic;
+        bool formula;
+        Placement placement;
+    } topics[] = {
+        { lblQuads, 1, false, Placement::Beside },
+        { lblQ1, 2, false, Placement::Beside },
+        { lblQ2, 3, false, Placement::Beside },
+        { lblQ3, 4, false, Placement::Beside },
+        { lblQ4, 5, false, Placement::Beside },
+        { lblQ5, 6, false, Placement::Beside },
+        { Label4, 7, false, Placement::Beside },
+        { Label2, 8, true, Placement::Beside },
+        { lblFctrs, 9, false, Placement::Above },
+        { picPlot, 10, false, Placement::Beside },
+    };
+    for (const auto &topic : topics) {
+        auto explain = [this, topic] {
+            m_popup->show(topic.item->geometry(), explanation(topic.topic), topic.formula,
+                topic.placement);
+        };
+        if (auto *label = qobject_cast<Label *>(topic.item))
+            connect(label, &Label::clicked, this, explain);
+        else
+            connect(picPlot, &PictureBox::clicked, this, explain);
+        topic.item->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void PX21::createMenus()
+{
+    QMenu *mnfile = menuBar()->addMenu(tr("File"));
+    mnfile->setObjectName(QStringLiteral("mnfile"));
+    QAction *mnPrint = mnfile->addAction(tr("Print"), this, &PX21::mnPrint_Click);
+    mnPrint->setObjectName(QStringLiteral("mnPrint"));
+    mnfile->addSeparator()->setObjectName(QStringLiteral("mnDiv3"));
+    QAction *mnExit = mnfile->addAction(tr("Exit Application"), this, &PX21::mnExit_Click);
+    mnExit->setObjectName(QStringLiteral("mnExit"));
+
+    QMenu *mnHelp = menuBar()->addMenu(tr("Help"));
+    mnHelp->setObjectName(QStringLiteral("mnHelp"));
+    QAction *mnSearch = mnHelp->addAction(tr("Search"), this, &PX21::mnSearch_Click);
+    mnSearch->setObjectName(QStringLiteral("mnSearch"));
+    mnHelp->addSeparator()->setObjectName(QStringLiteral("mnDiv1"));
+    QAction *mnAbout = mnHelp->addAction(tr("About Parabolix Studio"), this, &PX21::mnAbout_Click);
+    mnAbout->setObjectName(QStringLiteral("mnAbout"));
+}
+
+QString PX21::printInterior(QPrinter &printer)
+{
+    return Printing::printWidget(centralWidget(), printer);
+}
+
+// The window as it looks now, pop-up included, goes to the default printer as one page. When
+// that cannot be done the user is told once, and nothing in the window changes.
+void PX21::mnPrint_Click()
+{
+    const QString problem = Printing::printOnDefaultPrinter(centralWidget());
+    if (problem.isEmpty())
+        return;
+    auto *message = new QMessageBox(QMessageBox::Warning, windowCaption(), problem,
+        QMessageBox::Ok, this);
+    message->setObjectName(QStringLiteral("printProblem"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setWindowModality(Qt::WindowModal);
+    message->open();
+}
+
+void PX21::mnExit_Click()
+{
+    close();
+}
+
+void PX21::mnSearch_Click()
+{
+}
+
+void PX21::mnAbout_Click()
 {
 }
 

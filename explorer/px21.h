@@ -4,10 +4,12 @@
 
 #include <functional>
 
+class ExplanationPopup;
 class Label;
 class PictureBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QRect;
@@ -51,6 +53,10 @@ public:
     static QString titleSecondWord();
     static QString explanation(int topic); // T1 .. T10 of the pop-ups
 
+    // Draws the interior, as it looks now, on one page of the printer; the menu's Print does
+    // the same on the default printer. Returns an empty text, or what went wrong.
+    QString printInterior(QPrinter &printer);
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -92,6 +98,11 @@ private:
     void optMdm_Click();
     void optLrg_Click();
     void selectIncrement(QRadioButton *chosen, int smallStep);
+
+    void mnPrint_Click();
+    void mnExit_Click();
+    void mnSearch_Click();
+    void mnAbout_Click();
 
     void btnZoomIn_Click();
     void btnZoomOut_Click();
@@ -135,9 +146,10 @@ private:
     Label *lblXN = nullptr;
     Label *lblFctr = nullptr;
 
-    // The pop-up controls, made by createPopups(); null until then.
+    // The pop-up controls, made by createPopups().
+    ExplanationPopup *m_popup = nullptr;
     QPlainTextEdit *txtHelp = nullptr;
-    PictureBox *picshdw = nullptr;
-    PictureBox *picRoots = nullptr;
-    Shape *picshdw2 = nullptr;
+    QWidget *picshdw = nullptr;
+    QWidget *picRoots = nullptr;
+    QWidget *picshdw2 = nullptr;
 };

@@ -463,10 +463,15 @@ void TestExplorerWindow::focusPolicies()
 }
 
 // Label16 lies lowest, then the panels, the bevel lines, the labels and the windowed
-// controls, each group above the one before.
+// controls, each group above the one before; the pop-up group lies above them all, the
+// formula's shadow lowest and the text box highest.
 void TestExplorerWindow::stacking()
 {
     auto rank = [](QWidget *widget) {
+        const QStringList popup { QStringLiteral("picshdw2"), QStringLiteral("picshdw"),
+            QStringLiteral("picRoots"), QStringLiteral("txtHelp") };
+        if (popup.contains(widget->objectName()))
+            return 5 + int(popup.indexOf(widget->objectName()));
         if (widget->objectName() == QStringLiteral("Label16"))
             return 0;
         if (qobject_cast<Shape *>(widget))
@@ -486,7 +491,7 @@ void TestExplorerWindow::stacking()
             qPrintable(
                 stack[i - 1]->objectName() + QStringLiteral(" above ") + stack[i]->objectName()));
     }
-    QCOMPARE(rank(stack.last()), 4);
+    QCOMPARE(stack.last()->objectName(), QStringLiteral("txtHelp"));
 }
 
 // Colours where they show on the screen, in pixels of the interior.
@@ -495,7 +500,7 @@ void TestExplorerWindow::appearance_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("lavender between the columns") << QPoint(388, 100) << Colours::lavender;
-    QTest::newRow("lavender below the panels") << QPoint(300, 430) << Colours::lavender;
+    QTest::newRow("lavender below the panels") << QPoint(300, 410) << Colours::lavender;
     QTest::newRow("grey panel") << QPoint(12, 398) << Colours::lightGrey;
     QTest::newRow("white top edge of a panel") << QPoint(100, 216) << Colours::white;
     QTest::newRow("black border of a panel") << QPoint(208, 300) << Colours::windowText;
