@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -31,6 +32,11 @@ void PictureBox::setScaleToPixels()
     m_scale = QRectF(0, 0, area.width(), area.height());
 }
 
+QRectF PictureBox::scaleRect() const
+{
+    return m_pixelScale ? QRectF(QPointF(0, 0), interior().size()) : m_scale;
+}
+
 void PictureBox::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
@@ -48,6 +54,8 @@ void PictureBox::setBorder(bool single)
 QPointF PictureBox::toPixels(QPointF user) const
 {
     const QRect area = interior();
+    if (m_pixelScale)
+        return user;
     const double x = (user.x() - m_scale.left()) * area.width() / m_scale.width();
     const double y = (user.y() - m_scale.top()) * area.height() / m_scale.height();
     return { x, y };
@@ -56,7 +64,7 @@ QPointF PictureBox::toPixels(QPointF user) const
 void PictureBox::clear()
 {
     m_commands.clear();
-    m_current = m_scale.topLeft();
+    m_current = scaleRect().topLeft();
     rebuildImage();
 }
 
@@ -131,7 +139,8 @@ void PictureBox::replay(QPainter &painter) const
 void PictureBox::paintCommand(const Command &command)
 {
     m_commands.push_back(command);
-    if (m_image.isNull()) {
+    // A box resized while hidden gets its resize event only when shown: follow the size now.
+    if (m_image.isNull() || m_image.deviceIndependentSize().toSize() != interior().size()) {
         rebuildImage();
         return;
     }
@@ -167,10 +176,11 @@ void PictureBox::paintEvent(QPaintEvent *)
         rebuildImage();
     QPainter painter(this);
     const QRect area = interior();
-    // The scale from logical pixels to the device actually painted: the screen's pixel
-    // density, or a printer's resolution when the window is printed.
+    // The image serves a raster device of its own pixel density. Anything else (a recording
+    // for the printer, a device of another resolution) gets the drawing itself.
     const qreal deviceScale = painter.deviceTransform().m11();
-    if (!m_image.isNull() && std::abs(deviceScale - m_image.devicePixelRatio()) < 0.01)
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && !m_image.isNull() && std::abs(deviceScale - m_image.devicePixelRatio()) < 0.01)
         painter.drawImage(area.topLeft(), m_image);
     else
         replay(painter);

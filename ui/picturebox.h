@@ -30,7 +30,7 @@ public:
     // The coordinate window; by default the box works in pixels (0, 0, width, height).
     void setScale(double left, double top, double width, double height);
     void setScaleToPixels();
-    QRectF scaleRect() const { return m_scale; }
+    QRectF scaleRect() const;
 
     void setBackColor(const QColor &colour);
     void setForeColor(const QColor &colour) { m_foreColor = colour; }
