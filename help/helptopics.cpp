@@ -246,7 +246,7 @@ Outcome readExisting(const QString &path, const QString &name, HelpTopics::LoadR
 
 namespace HelpTopics {
 
-Entry SplitHelpEntry(QStringView entry)
+QStringView subjectField(QStringView entry)
 {
     // Count characters, so that a surrogate pair is one character of the field.
     qsizetype end = 0;
@@ -257,10 +257,16 @@ Entry SplitHelpEntry(QStringView entry)
         else
             end += 1;
     }
-    QStringView subject = entry.first(end);
+    return entry.first(end);
+}
+
+Entry SplitHelpEntry(QStringView entry)
+{
+    const QStringView field = subjectField(entry);
+    QStringView subject = field;
     while (subject.endsWith(u' '))
         subject.chop(1);
-    return { subject.toString(), entry.sliced(end).toString() };
+    return { subject.toString(), entry.sliced(field.size()).toString() };
 }
 
 QString decode(const QByteArray &bytes)

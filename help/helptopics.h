@@ -26,6 +26,10 @@ struct Entry {
     QString text; // everything after the 42nd character, unchanged
 };
 
+// The subject field of an entry: its first 42 characters, blanks included, or the whole entry
+// when it is shorter.
+QStringView subjectField(QStringView entry);
+
 // Splits one entry (a whole line). A line shorter than 42 characters, an empty one included,
 // is all subject and has an empty text.
 Entry SplitHelpEntry(QStringView entry);
