@@ -335,6 +335,20 @@ LoadResult readTopics(QIODevice &device, const QString &displayName)
     return result;
 }
 
+bool createEmptyFile(const QString &path, QString *reason)
+{
+    // NewOnly opens with O_CREAT | O_EXCL, which fails on anything of that name, a dangling
+    // link included, and never follows a link.
+    QFile created(path);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        created.close();
+        return true;
+    }
+    if (reason)
+        *reason = reasonOf(created);
+    return false;
+}
+
 LoadResult LoadHelpTopics(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -342,14 +356,10 @@ LoadResult LoadHelpTopics(const QString &path)
     if (readExisting(path, name, result) != Outcome::Missing)
         return result;
 
-    // NewOnly creates the file only if nothing of that name exists (O_EXCL): a file or a link
-    // that appeared since the attempt to read is never truncated or written through.
-    QFile created(path);
-    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        created.close();
+    QString reason;
+    if (createEmptyFile(path, &reason))
         return result;
-    }
-    const QString reason = reasonOf(created);
+    // Something took the name since the attempt to read: read that instead, once.
     const QFileInfo now(path);
     if ((now.exists() || now.isSymLink()) && readExisting(path, name, result) != Outcome::Missing)
         return result;

@@ -47,6 +47,11 @@ struct LoadResult {
 // left as it was.
 LoadResult LoadHelpTopics(const QString &path = QString::fromLatin1(fileName));
 
+// Creates an empty file at path, but only if nothing at all has that name: an existing file is
+// never truncated and a link, even one to a missing file, is never followed. On failure the
+// system's reason goes to reason, as the end of a sentence ("permission denied").
+bool createEmptyFile(const QString &path, QString *reason = nullptr);
+
 // Reads an open device to its end. When reading fails partway, the lines read completely
 // before the failure are kept and the problem names the file as displayName.
 LoadResult readTopics(QIODevice &device, const QString &displayName);
