@@ -1,9 +1,11 @@
 #include "explorer/px21.h"
 
+#include "about/aboutwindow.h"
 #include "explorer/explanationpopup.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
+#include "help/helpwindow.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/framebox.h"
@@ -354,8 +356,8 @@ void PX21::createPopups()
     };
     for (const auto &topic : topics) {
         auto explain = [this, topic] {
-            m_popup->show(topic.item->geometry(), explanation(topic.topic), topic.formula,
-                topic.placement);
+            m_popup->show(
+                topic.item->geometry(), explanation(topic.topic), topic.formula, topic.placement);
         };
         if (auto *label = qobject_cast<Label *>(topic.item))
             connect(label, &Label::clicked, this, explain);
@@ -396,8 +398,8 @@ void PX21::mnPrint_Click()
     const QString problem = Printing::printOnDefaultPrinter(centralWidget());
     if (problem.isEmpty())
         return;
-    auto *message = new QMessageBox(QMessageBox::Warning, windowCaption(), problem,
-        QMessageBox::Ok, this);
+    auto *message
+        = new QMessageBox(QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("printProblem"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setWindowModality(Qt::WindowModal);
@@ -411,10 +413,23 @@ void PX21::mnExit_Click()
 
 void PX21::mnSearch_Click()
 {
+    showWindow(m_help);
 }
 
 void PX21::mnAbout_Click()
 {
+    showWindow(m_about);
+}
+
+// At most one window of each kind: a window already open is brought to the front as it is.
+// Each deletes itself when closed, which clears the pointer, so the next opening builds it anew.
+template<typename Window> void PX21::showWindow(QPointer<Window> &window)
+{
+    if (!window)
+        window = new Window;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // Hidden controls are passed over by the Tab key; the scroll bars are not in the chain at all.
@@ -489,9 +504,21 @@ void PX21::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-// The other windows of the program close with this one.
+// The other windows of the program close with this one: the about window, then the help
+// window. Closing a window that is not open does nothing; neither asks anything.
 void PX21::shutdown()
 {
+    if (m_about)
+        m_about->close();
+    if (m_help)
+        m_help->close();
+}
+
+PX21::~PX21()
+{
+    // Destroyed without being closed (as a test may do): the other windows go with it.
+    delete m_about;
+    delete m_help;
 }
 
 // The scroll bars are the master: every refresh reads all three coefficients from them, which

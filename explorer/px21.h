@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
+class ABOUT;
 class ExplanationPopup;
+class HELP;
 class Label;
 class PictureBox;
 class QLineEdit;
@@ -32,6 +35,7 @@ class PX21 : public QMainWindow {
 
 public:
     explicit PX21(QWidget *parent = nullptr);
+    ~PX21() override;
 
     // The window state: the coefficients in force and the zoom factor of the graph.
     double a() const { return m_a; }
@@ -103,6 +107,7 @@ private:
     void mnExit_Click();
     void mnSearch_Click();
     void mnAbout_Click();
+    template<typename Window> void showWindow(QPointer<Window> &window);
 
     void btnZoomIn_Click();
     void btnZoomOut_Click();
@@ -145,6 +150,10 @@ private:
     Label *lblXP = nullptr;
     Label *lblXN = nullptr;
     Label *lblFctr = nullptr;
+
+    // The other windows, while they are open.
+    QPointer<HELP> m_help;
+    QPointer<ABOUT> m_about;
 
     // The pop-up controls, made by createPopups().
     ExplanationPopup *m_popup = nullptr;
