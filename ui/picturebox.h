@@ -21,6 +21,11 @@
 // onto the box's interior, x to the right and y downward. All conversion from user
 // coordinates to pixels happens in this class.
 //
+// A click is a press and release of the left mouse button, or Space or Enter while the box
+// has the focus. Towards a screen reader the box is one picture: its owner gives it a name
+// and a description, the labels inside it are not read one by one, and it offers a press
+// action while anything listens to its clicks.
+//
 // The box knows nothing of what it shows; its owner decides what to draw and when.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -53,6 +58,9 @@ public:
 
     QPointF toPixels(QPointF user) const;
 
+    // Whether anything listens to clicked(): only then is the box a thing to press.
+    bool takesClicks() const;
+
 signals:
     void clicked();
 
@@ -61,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Command {
