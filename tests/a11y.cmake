@@ -13,3 +13,6 @@ if(EXISTS "${px_gui_private_include}")
 else()
     message(STATUS "Qt's private headers are missing: tst_accessibility skips the announcements")
 endif()
+
+# The explorer window at twice the standard pixel density.
+px_add_qtest(tst_highdpi SOURCES tst_highdpi.cpp LIBS pxwindows)
