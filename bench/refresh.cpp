@@ -145,9 +145,15 @@ void refreshWindow(benchmark::State &state, double scale)
         for (auto _ : state) { }
         return;
     }
+    // The plot records its drawing and paints it into its image when that is looked at; the
+    // refresh is counted with the image brought up to date, as the next screen paint needs it.
+    auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
     int i = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         sclA->setValue(positionOfA(i++));
+        if (picPlot)
+            benchmark::DoNotOptimize(picPlot->image().constBits());
+    }
     QCoreApplication::processEvents();
 }
 

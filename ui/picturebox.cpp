@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -165,30 +165,69 @@ int PictureBox::lineCount() const
     return count;
 }
 
-void PictureBox::render(QPainter &painter, const Command &command) const
+void PictureBox::render(QPainter &painter, std::size_t from, std::size_t to, qreal imageRatio) const
 {
-    switch (command.kind) {
-    case Command::Line:
-        painter.setPen(QPen(command.colour, 1.0, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(command.line.translated(0.5, 0.5));
-        break;
-    case Command::Rect: {
-        QRectF area = QRectF(command.line.p1(), command.line.p2()).normalized();
-        // A band thinner than a pixel still covers the pixel it lies in.
-        if (area.height() < 1.0)
-            area.setHeight(1.0);
-        if (area.width() < 1.0)
-            area.setWidth(1.0);
-        painter.fillRect(area, command.colour);
-        break;
+    // Into the image, a line is as many device pixels wide as the image has per logical pixel;
+    // drawn as a cosmetic pen that takes the raster engine's fast path. Anywhere else (a page)
+    // it is one logical pixel wide and scales with the page.
+    QPen pen(Qt::black, imageRatio > 0 ? imageRatio : 1.0, Qt::SolidLine, Qt::SquareCap);
+    pen.setCosmetic(imageRatio > 0);
+    std::vector<QLineF> run;
+    while (from < to) {
+        const Command &command = m_commands[from];
+        switch (command.kind) {
+        case Command::Line: {
+            // A run of lines in one colour goes to the painter in one call.
+            run.clear();
+            std::size_t end = from;
+            while (end < to && m_commands[end].kind == Command::Line
+                && m_commands[end].colour == command.colour) {
+                // Through the middle of the pixels, so that a line keeps its place at any density.
+                run.push_back(m_commands[end].line.translated(0.5, 0.5));
+                ++end;
+            }
+            pen.setColor(command.colour);
+            painter.setPen(pen);
+            painter.drawLines(run.data(), int(run.size()));
+            from = end;
+            continue;
+        }
+        case Command::Rect: {
+            QRectF area = QRectF(command.line.p1(), command.line.p2()).normalized();
+            // A band thinner than a pixel still covers the pixel it lies in.
+            if (area.height() < 1.0)
+                area.setHeight(1.0);
+            if (area.width() < 1.0)
+                area.setWidth(1.0);
+            painter.fillRect(area, command.colour);
+            break;
+        }
+        case Command::Text:
+            painter.setPen(command.colour);
+            painter.setFont(font());
+            painter.drawStaticText(command.line.p1(), staticText(command.text));
+            break;
+        }
+        ++from;
     }
-    case Command::Text:
-        painter.setPen(command.colour);
-        painter.setFont(font());
-        painter.drawText(QRectF(command.line.p1(), QSizeF(1e5, 1e4)),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, command.text);
-        break;
+}
+
+// The laid-out text of a caption, kept while the box's font stays: a redraw prints the same
+// caption again and again.
+const QStaticText &PictureBox::staticText(const QString &text) const
+{
+    if (m_staticFont != font()) {
+        m_staticTexts.clear();
+        m_staticFont = font();
     }
+    auto found = m_staticTexts.find(text);
+    if (found == m_staticTexts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.setPerformanceHint(QStaticText::AggressiveCaching);
+        found = m_staticTexts.insert(text, layout);
+    }
+    return *found;
 }
 
 void PictureBox::replay(QPainter &painter) const
@@ -198,8 +237,7 @@ void PictureBox::replay(QPainter &painter) const
     painter.setClipRect(area);
     painter.fillRect(area, m_backColor);
     painter.translate(area.topLeft());
-    for (const Command &command : m_commands)
-        render(painter, command);
+    render(painter, 0, m_commands.size(), 0);
     painter.restore();
 }
 
@@ -242,8 +280,8 @@ const QImage &PictureBox::image() const
     if (stale)
         painter.fillRect(QRect(QPoint(0, 0), area.size()), m_backColor);
     painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-    for (; m_painted < m_commands.size(); ++m_painted)
-        render(painter, m_commands[m_painted]);
+    render(painter, m_painted, m_commands.size(), ratio);
+    m_painted = m_commands.size();
     painter.end();
     m_imageValid = true;
     return m_image;

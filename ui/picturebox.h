@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -80,7 +83,10 @@ private:
     };
 
     QRect interior() const;
-    void render(QPainter &painter, const Command &command) const;
+    // imageRatio: the device pixels per logical pixel of the image painted into, or 0 when
+    // painting anywhere else.
+    void render(QPainter &painter, std::size_t from, std::size_t to, qreal imageRatio) const;
+    const QStaticText &staticText(const QString &text) const;
     void replay(QPainter &painter) const;
     void paintCommand(const Command &command);
     void rebuildImage();
@@ -93,6 +99,8 @@ private:
     QPointF m_current;
     std::vector<Command> m_commands;
     mutable QImage m_image;
+    mutable QHash<QString, QStaticText> m_staticTexts;
+    mutable QFont m_staticFont;
     mutable std::size_t m_painted = 0; // commands already painted into the image
     mutable bool m_imageValid = false;
     bool m_pressed = false;
