@@ -9,6 +9,7 @@
 #include "explorer/rootsfactors.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
+#include "ui/scaledscrollbaraccessible.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,12 @@
 
 void PX21::createAccessibility()
 {
+    // A screen reader hears a scroll bar's coefficient as its value, not the bar's position,
+    // which runs the other way (the top of the bar is the largest coefficient).
+    ScaledScrollBarAccessible::install();
+    for (QScrollBar *bar : { sclA, sclB, sclC })
+        bar->setProperty(ScaledScrollBarAccessible::scaleProperty, -0.1);
+
     const struct {
         QWidget *control;
         const char *name;

@@ -164,13 +164,13 @@ void TestAccessibility::startUp_data()
                            << "+ 1";
     QTest::newRow("a scroll bar") << "sclA" << bar << "coefficient a"
                                   << "a = 1; step 1"
-                                  << "-10";
+                                  << "1";
     QTest::newRow("b scroll bar") << "sclB" << bar << "coefficient b"
                                   << "b = 1; step 1"
-                                  << "-10";
+                                  << "1";
     QTest::newRow("c scroll bar") << "sclC" << bar << "coefficient c"
                                   << "c = 1; step 1"
-                                  << "-10";
+                                  << "1";
     QTest::newRow("first root") << "lblXP" << text << "x1 = -0.50 + 0.87i"
                                 << "first root"
                                 << "";
@@ -231,16 +231,26 @@ void TestAccessibility::startUp()
     QCOMPARE(face->text(QAccessible::Value), value);
 }
 
-// The scroll bars' values are their positions, which Orca reads through the value interface.
+// A scroll bar's value is its coefficient, so that "increase" makes the coefficient larger and
+// setting a value through the screen reader moves the bar to it.
 void TestAccessibility::scrollBarValues()
 {
     for (const char *name : { "sclA", "sclB", "sclC" }) {
         QAccessibleValueInterface *value = accessible(control(name))->valueInterface();
         QVERIFY(value);
-        QCOMPARE(value->currentValue().toInt(), -10);
-        QCOMPARE(value->minimumValue().toInt(), -999);
-        QCOMPARE(value->maximumValue().toInt(), 999);
+        QCOMPARE(value->currentValue().toDouble(), 1.0);
+        QCOMPARE(value->minimumValue().toDouble(), -99.9);
+        QCOMPARE(value->maximumValue().toDouble(), 99.9);
+        QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+        QCOMPARE(read(name, QAccessible::Value), QStringLiteral("1"));
     }
+    QAccessibleValueInterface *c = accessible(control("sclC"))->valueInterface();
+    c->setCurrentValue(0.7);
+    QCOMPARE(control<QScrollBar>("sclC")->value(), -7);
+    QCOMPARE(m_window->c(), 0.7);
+    QCOMPARE(c->currentValue().toDouble(), 0.7);
+    QTest::mouseClick(control<QRadioButton>("optLrg"), Qt::LeftButton);
+    QCOMPARE(c->minimumStepSize().toDouble(), 10.0);
 }
 
 // The axis letters of the graph and the parts of the formula are not read one by one: the
@@ -308,7 +318,7 @@ void TestAccessibility::highlightedItemsCanBePressed()
 void TestAccessibility::changesAreReadAndAnnounced()
 {
     clickArrow(control<QScrollBar>("sclB"), QStyle::SC_ScrollBarSubLine);
-    QCOMPARE(read("sclB", QAccessible::Value), QStringLiteral("-20"));
+    QCOMPARE(read("sclB", QAccessible::Value), QStringLiteral("2"));
     QCOMPARE(read("sclB", QAccessible::Description), QStringLiteral("b = 2; step 1"));
     QCOMPARE(read("txtB", QAccessible::Value), QStringLiteral("+ 2"));
     QCOMPARE(read("lblXP", QAccessible::Name), QStringLiteral("x1 = -1.00 + 0.00i"));
