@@ -1,10 +1,164 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
+
+class ABOUT;
+class ExplanationPopup;
+class HELP;
+class Label;
+class PictureBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QRect;
+class QScrollBar;
+class QStyle;
+class Shape;
+
+// The explorer window "px", the program's main window. On one fixed screen laid out in twips
+// it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
+// bars, increment options and zoom buttons, the forms of the equation, the roots and the
+// factored form, an introduction and the title panel. It owns the coefficients a, b, c and
+// the zoom factor, and after every change redraws the graph and then the roots and factors,
+// so all three always belong to the same coefficients.
+//
+// The arithmetic (box texts and number reading, roots and factors, the sampling of the curve)
+// lives in the pure units beside it; this class wires the controls to them and draws. The
+// explanation pop-ups and the menus are built in their own steps (createPopups, createMenus).
 class PX21 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit PX21(QWidget *parent = nullptr);
+    ~PX21() override;
+
+    // The window state: the coefficients in force and the zoom factor of the graph.
+    double a() const { return m_a; }
+    double b() const { return m_b; }
+    double c() const { return m_c; }
+    double zoomFactor() const { return plotScale; }
+
+    // Called at the start of every coefficient refresh, the ones of the start-up included, so
+    // that a test can watch what the refresh sees. Empty in the program.
+    static inline std::function<void(const PX21 &)> refreshProbe;
+
+    // The fixed texts of the window (px21texts.cpp).
+    static QString windowCaption();
+    static QString captionOf(const char *control); // the designed caption of a control
+    static QString equationForm(int number); // lblQ1 .. lblQ5
+    static QString squaredX(); // lblX2
+    static QString unitCaption(); // printed in the plot's top-left corner
+    static QString titleFirstWord();
+    static QString titleSecondWord();
+    static QString explanation(int topic); // T1 .. T10 of the pop-ups
+
+    // Draws the interior, as it looks now, on one page of the printer; the menu's Print does
+    // the same on the default printer. Returns an empty text, or what went wrong.
+    QString printInterior(QPrinter &printer);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Creation, in stacking order: each step lies above the ones before it.
+    void createCentralWidget();
+    void createPanels();
+    void createBevelLines();
+    void createLabels();
+    void createPlot();
+    void createCoefficientControls();
+    void createZoomButtons();
+    void createTitlePanel();
+    void createPopups();
+    void createMenus();
+    void createTabOrder();
+
+    Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
+        const QColor *back, Qt::Alignment alignment = {});
+    QScrollBar *createScrollBar(const char *name, const QRect &geometry);
+    QLineEdit *createCoefficientBox(const char *name, const QRect &geometry);
+    QRadioButton *createOption(QWidget *frame, const char *name, const QRect &geometry);
+
+    // Start-up (before the window is first shown), the title drawing and the shutdown.
+    void load();
+    void drawTitlePanel();
+    void shutdown();
+
+    // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
+    void UpdateCoefficients();
+    double refreshCoefficient(QScrollBar *bar, QLineEdit *box, bool leadsEquation);
+    void applyTypedValue(QLineEdit *box, double &coefficient, bool leadsEquation);
+    void PlotGraph();
+    void DrawAxes();
+    void ShowRootsAndFactors();
+
+    void optSmll_Click();
+    void optMdm_Click();
+    void optLrg_Click();
+    void selectIncrement(QRadioButton *chosen, int smallStep);
+
+    void mnPrint_Click();
+    void mnExit_Click();
+    void mnSearch_Click();
+    void mnAbout_Click();
+    template<typename Window> void showWindow(QPointer<Window> &window);
+
+    void btnZoomIn_Click();
+    void btnZoomOut_Click();
+    void zoom(double factor);
+
+    // Window state.
+    double m_a = 0;
+    double m_b = 0;
+    double m_c = 0;
+    double plotScale = 1;
+
+    QStyle *m_scrollBarStyle = nullptr;
+
+    PictureBox *picPlot = nullptr;
+    PictureBox *picTitle = nullptr;
+    QLineEdit *txtA = nullptr;
+    QLineEdit *txtB = nullptr;
+    QLineEdit *txtC = nullptr;
+    QScrollBar *sclA = nullptr;
+    QScrollBar *sclB = nullptr;
+    QScrollBar *sclC = nullptr;
+    QRadioButton *optSmll = nullptr;
+    QRadioButton *optMdm = nullptr;
+    QRadioButton *optLrg = nullptr;
+    QPushButton *btnZoomIn = nullptr;
+    QPushButton *btnZoomOut = nullptr;
+
+    // The highlighted items, which open explanations.
+    Label *lblQuads = nullptr;
+    Label *lblQ1 = nullptr;
+    Label *lblQ2 = nullptr;
+    Label *lblQ3 = nullptr;
+    Label *lblQ4 = nullptr;
+    Label *lblQ5 = nullptr;
+    Label *Label4 = nullptr;
+    Label *Label2 = nullptr;
+    Label *lblFctrs = nullptr;
+
+    Label *lblX2 = nullptr;
+    Label *lblXP = nullptr;
+    Label *lblXN = nullptr;
+    Label *lblFctr = nullptr;
+
+    // The other windows, while they are open.
+    QPointer<HELP> m_help;
+    QPointer<ABOUT> m_about;
+
+    // The pop-up controls, made by createPopups().
+    ExplanationPopup *m_popup = nullptr;
+    QPlainTextEdit *txtHelp = nullptr;
+    QWidget *picshdw = nullptr;
+    QWidget *picRoots = nullptr;
+    QWidget *picshdw2 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -31,6 +32,11 @@ void PictureBox::setScaleToPixels()
     m_scale = QRectF(0, 0, area.width(), area.height());
 }
 
+QRectF PictureBox::scaleRect() const
+{
+    return m_pixelScale ? QRectF(QPointF(0, 0), interior().size()) : m_scale;
+}
+
 void PictureBox::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
@@ -48,6 +54,8 @@ void PictureBox::setBorder(bool single)
 QPointF PictureBox::toPixels(QPointF user) const
 {
     const QRect area = interior();
+    if (m_pixelScale)
+        return user;
     const double x = (user.x() - m_scale.left()) * area.width() / m_scale.width();
     const double y = (user.y() - m_scale.top()) * area.height() / m_scale.height();
     return { x, y };
@@ -56,7 +64,8 @@ QPointF PictureBox::toPixels(QPointF user) const
 void PictureBox::clear()
 {
     m_commands.clear();
-    m_current = m_scale.topLeft();
+    m_imageValid = false;
+    m_current = scaleRect().topLeft();
     rebuildImage();
 }
 
@@ -131,47 +140,60 @@ void PictureBox::replay(QPainter &painter) const
 void PictureBox::paintCommand(const Command &command)
 {
     m_commands.push_back(command);
-    if (m_image.isNull()) {
-        rebuildImage();
-        return;
-    }
-    QPainter painter(&m_image);
-    painter.setClipRect(QRect(QPoint(0, 0), interior().size()));
-    render(painter, command);
-    painter.end();
     update(interior());
 }
 
 void PictureBox::rebuildImage()
 {
+    m_imageValid = false;
+    update();
+}
+
+// The image is brought up to date only when it is looked at: a redraw of many lines then
+// costs one painter on the image instead of one per line.
+const QImage &PictureBox::image() const
+{
     const QRect area = interior();
     const qreal ratio = devicePixelRatioF();
     if (area.isEmpty()) {
         m_image = QImage();
-        return;
+        return m_image;
     }
-    m_image = QImage(area.size() * ratio, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
+    // A box resized while hidden gets its resize event only when shown: follow the size now.
+    const bool stale = !m_imageValid || m_image.isNull()
+        || m_image.deviceIndependentSize().toSize() != area.size()
+        || !qFuzzyCompare(m_image.devicePixelRatio(), ratio);
+    if (!stale && m_painted == m_commands.size())
+        return m_image;
+
+    if (stale) {
+        if (m_image.size() != area.size() * ratio)
+            m_image = QImage(area.size() * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        m_painted = 0;
+    }
     QPainter painter(&m_image);
-    painter.fillRect(QRect(QPoint(0, 0), area.size()), m_backColor);
-    for (const Command &command : m_commands)
-        render(painter, command);
+    if (stale)
+        painter.fillRect(QRect(QPoint(0, 0), area.size()), m_backColor);
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    for (; m_painted < m_commands.size(); ++m_painted)
+        render(painter, m_commands[m_painted]);
     painter.end();
-    update();
+    m_imageValid = true;
+    return m_image;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    // Moved to a screen of another pixel density: draw the image again at the new density.
-    if (!m_image.isNull() && !qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
-        rebuildImage();
+    const QImage &picture = image();
     QPainter painter(this);
     const QRect area = interior();
-    // The scale from logical pixels to the device actually painted: the screen's pixel
-    // density, or a printer's resolution when the window is printed.
+    // The image serves a raster device of its own pixel density. Anything else (a recording
+    // for the printer, a device of another resolution) gets the drawing itself.
     const qreal deviceScale = painter.deviceTransform().m11();
-    if (!m_image.isNull() && std::abs(deviceScale - m_image.devicePixelRatio()) < 0.01)
-        painter.drawImage(area.topLeft(), m_image);
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && !picture.isNull() && std::abs(deviceScale - picture.devicePixelRatio()) < 0.01)
+        painter.drawImage(area.topLeft(), picture);
     else
         replay(painter);
     if (m_border) {

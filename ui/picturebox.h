@@ -14,7 +14,8 @@
 // backing image and recorded in a display list. A repaint only copies the image; covering,
 // minimizing and restoring the window never ask the owner to draw again. When the box is
 // painted at another resolution than its image (a printer page, a screen of another pixel
-// density) the display list is replayed there instead, so the result stays sharp.
+// density) the display list is replayed there instead, so the result stays sharp. Drawing
+// operations only record; the image is brought up to date when it is painted or asked for.
 //
 // The box draws in user coordinates: a coordinate window (left, top, width, height) is mapped
 // onto the box's interior, x to the right and y downward. All conversion from user
@@ -30,7 +31,7 @@ public:
     // The coordinate window; by default the box works in pixels (0, 0, width, height).
     void setScale(double left, double top, double width, double height);
     void setScaleToPixels();
-    QRectF scaleRect() const { return m_scale; }
+    QRectF scaleRect() const;
 
     void setBackColor(const QColor &colour);
     void setForeColor(const QColor &colour) { m_foreColor = colour; }
@@ -47,7 +48,8 @@ public:
 
     // What has been drawn since the last clear, in logical pixels of the interior.
     int lineCount() const;
-    const QImage &image() const { return m_image; }
+    // The drawing at the screen's pixel density.
+    const QImage &image() const;
 
     QPointF toPixels(QPointF user) const;
 
@@ -81,6 +83,8 @@ private:
     QColor m_foreColor = Qt::black;
     QPointF m_current;
     std::vector<Command> m_commands;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable std::size_t m_painted = 0; // commands already painted into the image
+    mutable bool m_imageValid = false;
     bool m_pressed = false;
 };

@@ -1,0 +1,72 @@
+#include "about/aboutwindow.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+#include "ui/windowplacement.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+// The window's place on the screen, in twips, and its size, in pixels, both set at every
+// opening.
+constexpr int windowLeft = 1110;
+constexpr int windowTop = 4530;
+constexpr QSize windowSize(275, 125);
+
+} // namespace
+
+ABOUT::ABOUT(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("about"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::lightGrey);
+    setPalette(palette);
+
+    createMenus();
+    createControls();
+    retranslateUi();
+    WindowPlacement::place(
+        this, QRect(Twips::point(windowLeft, windowTop), windowSize), WindowPlacement::Fixed);
+}
+
+void ABOUT::createMenus()
+{
+    mnCloseAbout = menuBar()->addAction(QString());
+    mnCloseAbout->setObjectName(QStringLiteral("mnCloseAbout"));
+    connect(mnCloseAbout, &QAction::triggered, this, &ABOUT::mnCloseAboutClick);
+}
+
+void ABOUT::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(Fonts::sans(8.25, true));
+    setCentralWidget(client);
+
+    Label1 = new QLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(240, 120, 3135, 1215));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, Colours::windowText);
+    Label1->setPalette(labelPalette);
+}
+
+// Every fixed text of the window.
+void ABOUT::retranslateUi()
+{
+    setWindowTitle(tr("About Parabolix Studio"));
+    mnCloseAbout->setText(tr("Close"));
+    Label1->setText(tr("Parabolix Studio Version 2.1"));
+}
+
+void ABOUT::mnCloseAboutClick()
+{
+    close();
+}

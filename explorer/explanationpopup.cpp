@@ -1,0 +1,183 @@
+#include "explorer/explanationpopup.h"
+
+#include "ui/colours.h"
+#include "ui/label.h"
+#include "ui/lineshape.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/twips.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+ExplanationPopup::ExplanationPopup(QWidget *interior)
+    : QObject(interior)
+{
+    // Creation order is stacking order: the formula's shadow lies over the introduction
+    // labels, the formula over its shadow, and the text box above everything.
+    m_picshdw2 = new Shape(Colours::black, false, interior);
+    m_picshdw2->setObjectName(QStringLiteral("picshdw2"));
+    m_picshdw2->setGeometry(Twips::rect(6000, 2160, 3015, 1095));
+
+    auto *shadow = new PictureBox(interior);
+    shadow->setObjectName(QStringLiteral("picshdw"));
+    shadow->resize(Twips::size(3735, 1815));
+    shadow->setBackColor(Colours::black);
+    shadow->setFocusPolicy(Qt::TabFocus);
+    m_picshdw = shadow;
+
+    createFormula(interior);
+    createTextBox(interior);
+
+    for (QWidget *control :
+        { static_cast<QWidget *>(m_txtHelp), m_picshdw, m_picRoots, m_picshdw2 })
+        control->hide();
+}
+
+void ExplanationPopup::createTextBox(QWidget *interior)
+{
+    m_txtHelp = new QPlainTextEdit(interior);
+    m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    m_txtHelp->resize(Twips::size(3735, 1815));
+    // Nothing ever reads the text back and the next item replaces it, so the box does not
+    // take typing; it still takes the focus, for scrolling with the keyboard.
+    m_txtHelp->setReadOnly(true);
+    m_txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    m_txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_txtHelp->setLineWidth(1);
+    m_txtHelp->viewport()->setCursor(Qt::PointingHandCursor);
+    QPalette colours = m_txtHelp->palette();
+    colours.setColor(QPalette::Base, Colours::lightGrey);
+    colours.setColor(QPalette::Text, Colours::purple);
+    colours.setColor(QPalette::WindowText, Colours::black);
+    m_txtHelp->setPalette(colours);
+    m_txtHelp->viewport()->installEventFilter(this);
+}
+
+void ExplanationPopup::createFormula(QWidget *interior)
+{
+    auto *box = new PictureBox(interior);
+    box->setObjectName(QStringLiteral("picRoots"));
+    box->setGeometry(Twips::rect(5880, 2040, 3015, 1095));
+    box->setBackColor(Colours::lightGrey);
+    box->setBorder(true);
+    box->setFocusPolicy(Qt::TabFocus);
+    connect(box, &PictureBox::clicked, this, &ExplanationPopup::hide);
+    m_picRoots = box;
+
+    // The formula x = (-b ± √(b² - 4ac)) / 2a, laid out in twips from the box's interior; the
+    // gaps in the numerator leave room for the radical sign and the exponent.
+    const QPoint inside(1, 1);
+    struct Part {
+        const char *name;
+        const char *text;
+        int left, top, width, height;
+    };
+    const Part parts[] = {
+        { "Label11", "x =", 120, 480, 375, 255 },
+        { "Label12", "   - b +/ -       b   - 4ac", 480, 240, 2415, 375 },
+        { "Label10", "2", 1860, 150, 255, 255 },
+        { "Label9", "2a", 1320, 720, 255, 255 },
+    };
+    for (const Part &part : parts) {
+        auto *label = new Label(QString::fromLatin1(part.text), box);
+        label->setObjectName(QString::fromLatin1(part.name));
+        label->setGeometry(
+            Twips::rect(part.left, part.top, part.width, part.height).translated(inside));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Colours::purple);
+        label->setPalette(colours);
+        // A click on any part of the formula is a click on the picture.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (qstrcmp(part.name, "Label12") == 0)
+            fitNumeratorToRadical(label, Twips::point(1680, 120).x() + inside.x());
+    }
+    struct Stroke {
+        const char *name;
+        int x1, y1, x2, y2;
+    };
+    const Stroke strokes[] = {
+        { "Line19", 600, 600, 2760, 600 }, // fraction bar
+        { "Line17", 1440, 360, 1560, 480 }, // radical sign, short down-stroke
+        { "Line16", 1560, 480, 1680, 120 }, // radical sign, long up-stroke
+        { "Line15", 1680, 120, 2640, 120 }, // radical sign, bar over b² - 4ac
+    };
+    for (const Stroke &stroke : strokes) {
+        auto *line = new LineShape(Twips::point(stroke.x1, stroke.y1) + inside,
+            Twips::point(stroke.x2, stroke.y2) + inside, Colours::purple, box);
+        line->setObjectName(QString::fromLatin1(stroke.name));
+    }
+}
+
+// The blanks of the numerator leave room for the radical sign. A substitute font may set them
+// narrower than the designed face did; the blanks are then widened just enough for the b
+// under the radical to stand clear of its up-stroke, so the picture still reads as the formula.
+void ExplanationPopup::fitNumeratorToRadical(QLabel *numerator, int radicalRight)
+{
+    const QString text = numerator->text();
+    const qsizetype secondB = text.lastIndexOf(u'b');
+    const QString before = text.left(secondB);
+    const int wanted = radicalRight + 2 - numerator->x();
+    QFont font = numerator->font();
+    const int has = QFontMetrics(font).horizontalAdvance(before);
+    // Word spacing widens each run of blanks once; measure how much one pixel of it gives.
+    font.setWordSpacing(1);
+    const int perPixel = QFontMetrics(font).horizontalAdvance(before) - has;
+    if (perPixel <= 0 || has >= wanted)
+        return;
+    font.setWordSpacing(qreal(wanted - has) / perPixel);
+    numerator->setFont(font);
+}
+
+void ExplanationPopup::show(
+    const QRect &item, const QString &text, bool formula, Placement placement)
+{
+    m_txtHelp->setVisible(true);
+    m_picshdw->setVisible(true);
+    m_picshdw2->setVisible(formula);
+    m_picRoots->setVisible(formula);
+
+    // The corner is the item's right edge; it is not kept inside the window.
+    const int x = item.left() + item.width();
+    const int y = placement == Placement::Beside ? item.top() : item.top() - m_txtHelp->height();
+    m_txtHelp->move(x, y);
+    m_picshdw->move(x + shadowOffset, y + shadowOffset);
+
+    m_txtHelp->setPlainText(text);
+    m_txtHelp->moveCursor(QTextCursor::Start);
+    m_txtHelp->verticalScrollBar()->setValue(0);
+}
+
+void ExplanationPopup::hide()
+{
+    m_txtHelp->setVisible(false);
+    m_picshdw->setVisible(false);
+    m_picshdw2->setVisible(false);
+    m_picRoots->setVisible(false);
+}
+
+bool ExplanationPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click in the text area hides the pop-up; its scroll bar is not part of the text area.
+    if (watched == m_txtHelp->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressedInText = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const bool click = m_pressedInText && mouse->button() == Qt::LeftButton
+                && m_txtHelp->viewport()->rect().contains(mouse->position().toPoint());
+            m_pressedInText = false;
+            if (click) {
+                hide();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,178 @@
+// The fixed texts of the explorer window, all in one place for reading and translating. The
+// blanks inside them (two after a full stop, one leading the equation forms) are meant.
+
+#include "explorer/px21.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace {
+
+struct Caption {
+    const char *control;
+    const char *text;
+};
+
+// The captions the controls carry when the window is built.
+const Caption captions[] = {
+    { "Label4", QT_TRANSLATE_NOOP("PX21", "Equation") },
+    { "lblY", QT_TRANSLATE_NOOP("PX21", "y =") },
+    { "lblX", QT_TRANSLATE_NOOP("PX21", "x") },
+    { "Label5", QT_TRANSLATE_NOOP("PX21", "a") },
+    { "Label6", QT_TRANSLATE_NOOP("PX21", "b") },
+    { "Label7", QT_TRANSLATE_NOOP("PX21", "c") },
+    { "Frame1", QT_TRANSLATE_NOOP("PX21", "Increment") },
+    { "optSmll", QT_TRANSLATE_NOOP("PX21", "0.1") },
+    { "optMdm", QT_TRANSLATE_NOOP("PX21", "1") },
+    { "optLrg", QT_TRANSLATE_NOOP("PX21", "10") },
+    { "btnZoomIn", QT_TRANSLATE_NOOP("PX21", "In") },
+    { "lblZoom", QT_TRANSLATE_NOOP("PX21", "Zoom") },
+    { "btnZoomOut", QT_TRANSLATE_NOOP("PX21", "Out") },
+    { "lblQuads", QT_TRANSLATE_NOOP("PX21", "Forms of Quadratic Equations") },
+    { "Label2", QT_TRANSLATE_NOOP("PX21", "Roots") },
+    { "lblFctrs", QT_TRANSLATE_NOOP("PX21", "Factors") },
+    { "Label13", QT_TRANSLATE_NOOP("PX21", "+y") },
+    { "Label8", QT_TRANSLATE_NOOP("PX21", "-y") },
+    { "Label1", QT_TRANSLATE_NOOP("PX21", " -x") },
+    { "Label14", QT_TRANSLATE_NOOP("PX21", " +x") },
+    { "lblIntro",
+        QT_TRANSLATE_NOOP("PX21",
+            "Welcome to Parabolix Studio, the interactive program that visually "
+            "demonstrates the theory of quadratic equations.  Change the coefficients "
+            "of the general quadratic equation and the graph plots the new values.  "
+            "Roots and factors of the equation are automatically calculated. ") },
+    { "Label17",
+        QT_TRANSLATE_NOOP("PX21",
+            "For help in understanding the operation of this program, click on any  "
+            "highlighted  text or on the graph.  A text box with scroll bars will "
+            "appear.  When finished, just click the text box or click another area of "
+            "interest.") },
+    // The credit line of the title panel; short, so that it stays clear of the title.
+    { "Label18", QT_TRANSLATE_NOOP("PX21", "Version 2.1") },
+};
+
+} // namespace
+
+QString PX21::windowCaption()
+{
+    return tr("Parabolix Studio");
+}
+
+QString PX21::captionOf(const char *control)
+{
+    for (const Caption &caption : captions) {
+        if (std::strcmp(caption.control, control) == 0)
+            return tr(caption.text);
+    }
+    return {};
+}
+
+QString PX21::equationForm(int number)
+{
+    switch (number) {
+    case 1:
+        return tr(" y = a.x² + b.x + c");
+    case 2:
+        return tr(" y = a.x² + b.x");
+    case 3:
+        return tr(" y = a.x² + c");
+    case 4:
+        return tr(" y = a.x²");
+    case 5:
+        return tr(" y = b.x + c");
+    default:
+        return {};
+    }
+}
+
+QString PX21::squaredX()
+{
+    return tr("x ²");
+}
+
+QString PX21::unitCaption()
+{
+    return tr("1 Unit/Division");
+}
+
+QString PX21::titleFirstWord()
+{
+    return tr("Parabolix");
+}
+
+QString PX21::titleSecondWord()
+{
+    return tr("Studio");
+}
+
+QString PX21::explanation(int topic)
+{
+    switch (topic) {
+    case 1:
+        return tr("Quadratic equations can take several forms,  depending on whether any of the "
+                  "'a,' 'b,' or 'c' coefficients are zero.  For detailed descriptions of these "
+                  "types, click on the equations below.");
+    case 2:
+        return tr("The 'a,' 'b,' and 'c' coefficients are all non-zero for this form of the "
+                  "quadratic equation.  The roots can have real or imaginary parts or both, "
+                  "depending on the value of b² - 4ac.  If the value is positive or zero, the "
+                  "roots have only real parts; if the value is negative, the roots have imaginary "
+                  "parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the "
+                  "roots are complex, with real and imaginary parts.  Now try changing the value "
+                  "of 'b' by scrolling to the value 3.  The roots are now real numbers.");
+    case 3:
+        return tr("For this quadratic type, c = 0.  Set the value of 'c' in the equation to 0 and "
+                  "try changing the value of 'b.'  Note that one root is always zero.  Note also "
+                  "that the graph of the equation always passes through the origin (x = 0, y = "
+                  "0).");
+    case 4:
+        return tr("In this form of the quadratic equation, the value of the 'b' coefficient is "
+                  "zero.  If 'a' and 'c' have different signs (for example, a = 1 and c = -4), "
+                  "the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any "
+                  "other negative value to demonstrate this type.  If the signs of 'a' and 'c' "
+                  "are the same, the roots will be imaginary only (no real part).  To demonstrate "
+                  "this, set a = 1, b= 0 and c = 2 or any other positive value.");
+    case 5:
+        return tr("This is the simplest of all the quadratic types.  'b' and 'c' are both zero "
+                  "and the roots are always 0, 0.  Set 'b' and 'c' to zero and change the value "
+                  "of 'a'  Note that the plot always passes through the origin (0, 0) and is "
+                  "symettrical about the 'y' axis.");
+    case 6:
+        return tr("This is not really a quadratic equation, because there is no x-squared value.  "
+                  "If 'a' is set to zero, the plot is a straight line; however you might find "
+                  "this useful in reviewing line graphs for line equations of the form y = m.x "
+                  "+b.");
+    case 7:
+        return tr("This is the standard form of a quadratic equation (ax² + bx + c).  Use the "
+                  "scroll bars below to set the values of the coefficients of the quadratic "
+                  "equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients "
+                  "can also be changed directly by clicking on the coefficient and editing value. "
+                  " Zoom 'In' or 'Out' using the 'Zoom' Control.");
+    case 8:
+        return tr("The roots of a quadratic equation are those values of x that, when substituted "
+                  "in the quadratic equation, will make y = 0.  The roots can be real or complex, "
+                  "meaning that they have imaginary parts as well as real parts.  Imaginary in "
+                  "this context means a real number multiplied by the square root of -1, "
+                  "represented by 'i'.  For example, when the values of the coefficients a, b, "
+                  "and c all = 1, as they are when you first start the program, you can see that "
+                  "the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation "
+                  "above can be used to calculate the roots.");
+    case 9:
+        return tr("The factors of a quadratic equation are the expressions in the form (x + "
+                  "x1)(x + x2) that, when multiplied together, give the quadratic equation in "
+                  "the form x² + bx/a + c/a.");
+    case 10:
+        return tr("This is the graph of the equation below.  The vertical axis is the 'y' value "
+                  "(dependant variable) and the horizontal axis is the 'x' value (independant "
+                  "variable).  As you change the 'a,' 'b' and 'c' coefficients in the equation "
+                  "using the scroll controls, the graph will change to plot the new values.  If "
+                  "you wish, you can change the increment (the amount by which the coefficients "
+                  "change) to 0.1, 1 or 10.  You can also 'zoom' in or out to get a better view "
+                  "of the plot.  The roots of the equation are where the graph crosses the "
+                  "x-axis (y = 0).  If the graph does not cross the x-axis, the roots are "
+                  "complex.");
+    default:
+        return {};
+    }
+}

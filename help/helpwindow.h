@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+class QPlainTextEdit;
+class TopicListModel;
+class WindowPlacement;
+
+// The help-topics window "Help": a list of the subjects of the file "pxhelp" and, below it, the
+// text of the selected subject. The file is read once, while the window is being built; the
+// window never writes to it and keeps nothing when it closes, since it deletes itself then.
+// Each opening therefore builds a new window that reads the file again.
+//
+// The window is modeless and has a fixed dialog frame. It does not decide when it opens or
+// whether one is already open: its opener keeps it (a QPointer serves) and shows, raises and
+// activates it; showing it again changes nothing in it.
+class HELP : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit HELP(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createMenus();
+    void createControls();
+    void retranslateUi();
+    void loadTopics();
+
+    // Places the list and the text box and sets the window's height; runs at every
+    // activation and changes no content.
+    void ApplyReadingLayout();
+    void setOuterSize(const QSize &outer);
+
+    void formActivate();
+    void lstHelpClick();
+    void mnCloseClick();
+    void tellProblem();
+
+    QMenu *mnMode = nullptr;
+    QAction *mnRead = nullptr;
+    QAction *mnWrite = nullptr;
+    QAction *mnClose = nullptr;
+    QListView *lstHelp = nullptr;
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *txtHelpText = nullptr;
+
+    TopicListModel *m_topics = nullptr;
+    WindowPlacement *m_placement = nullptr;
+    QString m_problem; // what went wrong reading the file, told once
+    bool m_shownBefore = false;
+};

@@ -1,0 +1,30 @@
+# The program as the desktop and the shell see it.
+
+# Started without any display, the program says so in one line and exits with status 2
+# instead of letting the toolkit abort.
+add_test(NAME app_without_display
+    COMMAND sh -c [[
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$0" 2>&1)
+        status=$?
+        echo "$out"
+        [ "$status" -eq 2 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] \
+            && printf '%s\n' "$out" | grep -q 'no display.*xvfb-run'
+    ]] $<TARGET_FILE:parabolix-studio>)
+
+# The command line, run as the built program on a machine without a display.
+px_add_qtest(tst_commandline SOURCES tst_commandline.cpp)
+target_compile_definitions(tst_commandline PRIVATE
+    PX_STUDIO_BINARY="$<TARGET_FILE:parabolix-studio>")
+add_dependencies(tst_commandline parabolix-studio)
+
+# The desktop entry, the AppStream metainfo and the names the desktop files share.
+foreach(check entry metainfo names)
+    add_test(NAME desktop_files_${check}
+        COMMAND ${CMAKE_COMMAND}
+            -DCHECK=${check} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_ID=${PX_APP_ID}
+            -DBINARY=$<TARGET_FILE_NAME:parabolix-studio>
+            -DVERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+            -DPACKAGE_VERSION=${PROJECT_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check-desktop-files.cmake)
+    set_tests_properties(desktop_files_${check} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+endforeach()

@@ -1,0 +1,5 @@
+# The explorer window, driven through its controls on the offscreen platform.
+px_add_qtest(tst_explorerwindow SOURCES tst_explorerwindow.cpp LIBS pxwindows)
+px_add_qtest(tst_popups SOURCES tst_popups.cpp LIBS pxwindows)
+px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows)
+px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows)

@@ -1,0 +1,867 @@
+// The explorer window as a user meets it: its start-up state, its layout in pixels, the Tab
+// order, and the coefficient controls, the graph and the zoom driven by real mouse clicks and
+// key presses.
+
+#include "explorer/plotsampling.h"
+#include "explorer/px21.h"
+#include "explorer/rootsfactors.h"
+#include "ui/colours.h"
+#include "ui/label.h"
+#include "ui/lineshape.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What a coefficient refresh sees when it starts.
+struct Refresh {
+    int positionA, positionB, positionC;
+    double a, b, c;
+    int smallStep;
+    double zoom;
+    QString firstForm;
+};
+
+QStyleOptionSlider sliderOption(const QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return option;
+}
+
+QRect subControlRect(const QScrollBar *bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = sliderOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// One click of the left mouse button in the middle of a part of the scroll bar.
+void clickPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    const QRect area = subControlRect(bar, part);
+    QVERIFY2(!area.isEmpty(), "the part of the scroll bar has no room to click");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
+}
+
+int curveAndAxesLines(double a, double b, double c, double scale)
+{
+    return int(PlotSampling::curve(a, b, c, scale).size() + PlotSampling::axes(scale).lines.size());
+}
+
+} // namespace
+
+class TestExplorerWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void startUpRefreshesInOrder();
+    void activationPutsFocusIntoA();
+    void controlGeometry_data();
+    void controlGeometry();
+    void creditStaysClearOfTheTitle();
+    void titlePanelIsDrawn();
+    void tabOrder_data();
+    void tabOrder();
+    void focusPolicies();
+    void stacking();
+    void appearance_data();
+    void appearance();
+    void resizingMovesNothing();
+    void scrollBarsLeaveRoomToClick_data();
+    void scrollBarsLeaveRoomToClick();
+    void arrowAndTroughClicks_data();
+    void arrowAndTroughClicks();
+    void dragReportsOnRelease();
+    void clickingTheSelectedOptionChangesNothing();
+    void typedValueWithEnter_data();
+    void typedValueWithEnter();
+    void nextRefreshReplacesTypedValues();
+    void typingWithoutEnterChangesNothing();
+    void enterInOneBoxLeavesTheOthers();
+    void graphDrawsTheSampling();
+    void zoomInAndOut();
+    void zoomLimitsDisableTheButtons();
+    void closingEndsTheProgram();
+
+private:
+    template<class T> T *control(const char *name) const
+    {
+        return m_window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QScrollBar *bar(const char *name) const { return control<QScrollBar>(name); }
+    QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
+    PictureBox *plot() const { return control<PictureBox>("picPlot"); }
+    void checkRootsAndFactors() const;
+    void type(QLineEdit *target, const QString &text, bool enter);
+
+    std::unique_ptr<PX21> m_window;
+};
+
+void TestExplorerWindow::init()
+{
+    m_window = std::make_unique<PX21>();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestExplorerWindow::cleanup()
+{
+    PX21::refreshProbe = nullptr;
+    m_window.reset();
+}
+
+// The roots and factors on the screen belong to the coefficients in force.
+void TestExplorerWindow::checkRootsAndFactors() const
+{
+    const RootsAndFactors expected
+        = RootsAndFactors::compute(m_window->a(), m_window->b(), m_window->c());
+    QCOMPARE(control<QLabel>("lblXP")->text(), expected.firstRoot);
+    QCOMPARE(control<QLabel>("lblXN")->text(), expected.secondRoot);
+    QCOMPARE(control<QLabel>("lblFctr")->text(), expected.factors);
+}
+
+void TestExplorerWindow::type(QLineEdit *target, const QString &text, bool enter)
+{
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, text);
+    if (enter)
+        QTest::keyClick(target, Qt::Key_Return);
+}
+
+void TestExplorerWindow::startUpState()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("px"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Parabolix Studio"));
+    QCOMPARE(m_window->frameGeometry(), QRect(0, 0, 640, 453));
+    QVERIFY(m_window->minimumSize() != m_window->maximumSize());
+
+    QCOMPARE(m_window->a(), 1.0);
+    QCOMPARE(m_window->b(), 1.0);
+    QCOMPARE(m_window->c(), 1.0);
+    QCOMPARE(m_window->zoomFactor(), 1.0);
+
+    QVERIFY(control<QRadioButton>("optMdm")->isChecked());
+    QVERIFY(!control<QRadioButton>("optSmll")->isChecked());
+    QVERIFY(!control<QRadioButton>("optLrg")->isChecked());
+    for (const char *name : { "sclA", "sclB", "sclC" }) {
+        QScrollBar *scroll = bar(name);
+        QVERIFY(scroll);
+        QCOMPARE(scroll->value(), -10);
+        QCOMPARE(scroll->minimum(), -999);
+        QCOMPARE(scroll->maximum(), 999);
+        QCOMPARE(scroll->singleStep(), 10);
+        QCOMPARE(scroll->pageStep(), 5);
+        QCOMPARE(scroll->orientation(), Qt::Vertical);
+        QVERIFY(!scroll->hasTracking());
+    }
+    QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
+    QCOMPARE(box("txtB")->text(), QStringLiteral("+ 1"));
+    QCOMPARE(box("txtC")->text(), QStringLiteral("+ 1"));
+
+    const char16_t squared = u'\u00b2';
+    QCOMPARE(control<QLabel>("lblX2")->text(), QStringLiteral("x ") + QChar(squared));
+    const QString forms[] = {
+        QStringLiteral(" y = a.x%1 + b.x + c").arg(QChar(squared)),
+        QStringLiteral(" y = a.x%1 + b.x").arg(QChar(squared)),
+        QStringLiteral(" y = a.x%1 + c").arg(QChar(squared)),
+        QStringLiteral(" y = a.x%1").arg(QChar(squared)),
+        QStringLiteral(" y = b.x + c"),
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("lblQ%1").arg(i + 1);
+        QCOMPARE(m_window->findChild<QLabel *>(name)->text(), forms[i]);
+    }
+    QCOMPARE(control<QLabel>("lblXP")->text(), QStringLiteral("x1 = -0.50 + 0.87i"));
+    QCOMPARE(control<QLabel>("lblXN")->text(), QStringLiteral("x2 = -0.50 - 0.87i"));
+    QCOMPARE(control<QLabel>("lblFctr")->text(),
+        QStringLiteral("(x  + 0.50 - 0.87i)(x  + 0.50 + 0.87i)"));
+    QCOMPARE(plot()->scaleRect(), QRectF(-100, -100, 200, 200));
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 1));
+    QVERIFY(control<QPushButton>("btnZoomIn")->isEnabled());
+    QVERIFY(control<QPushButton>("btnZoomOut")->isEnabled());
+}
+
+// The start-up selects the increment and sets the captions first, then moves the scroll bars
+// one after the other, each move refreshing at once, and refreshes once more.
+void TestExplorerWindow::startUpRefreshesInOrder()
+{
+    std::vector<Refresh> seen;
+    PX21::refreshProbe = [&seen](const PX21 &window) {
+        auto position = [&window](const char *name) {
+            return window.findChild<QScrollBar *>(QString::fromLatin1(name))->value();
+        };
+        seen.push_back(
+            { position("sclA"), position("sclB"), position("sclC"), window.a(), window.b(),
+                window.c(), window.findChild<QScrollBar *>(QStringLiteral("sclC"))->singleStep(),
+                window.zoomFactor(), window.findChild<QLabel *>(QStringLiteral("lblQ1"))->text() });
+    };
+    PX21 window;
+    PX21::refreshProbe = nullptr;
+
+    QCOMPARE(seen.size(), std::size_t(4));
+    const int positions[4][3]
+        = { { -10, 0, 0 }, { -10, -10, 0 }, { -10, -10, -10 }, { -10, -10, -10 } };
+    const double before[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 1, 1, 1 } };
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(seen[i].positionA, positions[i][0]);
+        QCOMPARE(seen[i].positionB, positions[i][1]);
+        QCOMPARE(seen[i].positionC, positions[i][2]);
+        QCOMPARE(seen[i].a, before[i][0]);
+        QCOMPARE(seen[i].b, before[i][1]);
+        QCOMPARE(seen[i].c, before[i][2]);
+        QCOMPARE(seen[i].smallStep, 10);
+        QCOMPARE(seen[i].zoom, 1.0);
+        QVERIFY(!seen[i].firstForm.isEmpty());
+    }
+}
+
+void TestExplorerWindow::activationPutsFocusIntoA()
+{
+    QLineEdit *a = box("txtA");
+    QCOMPARE(QApplication::focusWidget(), a);
+
+    // Work in the b box, go to another window of the program and come back.
+    QTest::mouseClick(box("txtB"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box("txtB"));
+    QWidget other;
+    other.setGeometry(300, 300, 200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), a);
+    QCOMPARE(a->text(), QStringLiteral(" 1"));
+}
+
+// Places in pixels of the interior (or of the control's container), from the designed twips.
+void TestExplorerWindow::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry");
+
+    const QString interior = QStringLiteral("interior");
+    const struct {
+        const char *name;
+        const char *container;
+        QRect geometry;
+    } rows[] = {
+        // Left column.
+        { "picPlot", nullptr, { 8, 8, 201, 200 } },
+        { "Shape1", nullptr, { 8, 216, 201, 185 } },
+        { "Label4", nullptr, { 16, 224, 185, 17 } },
+        { "lblY", nullptr, { 16, 248, 25, 17 } },
+        { "txtA", nullptr, { 36, 250, 41, 21 } },
+        { "lblX2", nullptr, { 80, 248, 25, 17 } },
+        { "txtB", nullptr, { 100, 250, 41, 21 } },
+        { "lblX", nullptr, { 144, 248, 17, 17 } },
+        { "txtC", nullptr, { 156, 250, 41, 21 } },
+        { "Label5", nullptr, { 40, 280, 17, 17 } },
+        { "sclA", nullptr, { 56, 272, 25, 41 } },
+        { "Label6", nullptr, { 104, 280, 17, 17 } },
+        { "sclB", nullptr, { 120, 272, 25, 41 } },
+        { "Label7", nullptr, { 160, 280, 17, 17 } },
+        { "sclC", nullptr, { 176, 272, 25, 41 } },
+        { "Frame1", nullptr, { 16, 320, 185, 41 } },
+        { "optSmll", "Frame1", { 8, 16, 49, 17 } },
+        { "optMdm", "Frame1", { 80, 16, 33, 17 } },
+        { "optLrg", "Frame1", { 136, 16, 41, 13 } },
+        { "btnZoomIn", nullptr, { 16, 368, 57, 25 } },
+        { "lblZoom", nullptr, { 88, 376, 41, 17 } },
+        { "btnZoomOut", nullptr, { 144, 368, 57, 25 } },
+        // Inside the plot box.
+        { "Label13", "picPlot", { 92, 0, 17, 23 } },
+        { "Label8", "picPlot", { 92, 176, 17, 23 } },
+        { "Label1", "picPlot", { 0, 92, 20, 17 } },
+        { "Label14", "picPlot", { 177, 92, 23, 17 } },
+        { "Line2", "picPlot", { 200, 0, 1, 201 } },
+        { "Line1", "picPlot", { 0, 199, 201, 1 } },
+        // Middle column.
+        { "Shape5", nullptr, { 216, 8, 169, 201 } },
+        { "lblQuads", nullptr, { 224, 16, 153, 35 } },
+        { "lblQ1", nullptr, { 224, 60, 153, 21 } },
+        { "lblQ2", nullptr, { 224, 90, 153, 21 } },
+        { "lblQ3", nullptr, { 224, 120, 153, 21 } },
+        { "lblQ4", nullptr, { 224, 150, 153, 21 } },
+        { "lblQ5", nullptr, { 224, 180, 153, 21 } },
+        { "Shape6", nullptr, { 216, 216, 169, 97 } },
+        { "Label2", nullptr, { 224, 224, 153, 17 } },
+        { "lblXP", nullptr, { 224, 248, 153, 25 } },
+        { "lblXN", nullptr, { 224, 272, 153, 25 } },
+        { "Shape2", nullptr, { 216, 320, 169, 81 } },
+        { "lblFctrs", nullptr, { 224, 328, 153, 17 } },
+        { "lblFctr", nullptr, { 224, 352, 153, 33 } },
+        // Right column.
+        { "Label16", nullptr, { 392, 8, 241, 305 } },
+        { "lblIntro", nullptr, { 400, 16, 225, 161 } },
+        { "Label17", nullptr, { 400, 184, 225, 121 } },
+        { "picTitle", nullptr, { 392, 320, 241, 81 } },
+        // The bevel lines, each covering the pixels from its start to its end.
+        { "Line13", nullptr, { 8, 7, 202, 1 } },
+        { "Line14", nullptr, { 7, 7, 1, 202 } },
+        { "Line7", nullptr, { 8, 216, 201, 1 } },
+        { "Line8", nullptr, { 8, 216, 1, 185 } },
+        { "Line3", nullptr, { 216, 8, 169, 1 } },
+        { "Line4", nullptr, { 216, 8, 1, 201 } },
+        { "Line5", nullptr, { 216, 216, 169, 1 } },
+        { "Line6", nullptr, { 216, 216, 1, 97 } },
+        { "Line9", nullptr, { 216, 320, 169, 1 } },
+        { "Line10", nullptr, { 216, 320, 1, 81 } },
+        { "Line12", nullptr, { 392, 8, 241, 1 } },
+        { "Line11", nullptr, { 392, 8, 1, 305 } },
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                << (row.container ? QString::fromLatin1(row.container) : interior)
+                                << row.geometry;
+    }
+}
+
+void TestExplorerWindow::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+
+    QWidget *widget = m_window->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisibleTo(m_window.get()));
+    if (container == QStringLiteral("interior"))
+        QCOMPARE(widget->parentWidget(), m_window->centralWidget());
+}
+
+// The credit line is sized to its text, ends on the designed right edge and leaves the title
+// words uncovered whatever font stands in for MS Serif.
+void TestExplorerWindow::creditStaysClearOfTheTitle()
+{
+    auto *title = control<PictureBox>("picTitle");
+    auto *credit = control<QLabel>("Label18");
+    QVERIFY(credit);
+    QCOMPARE(credit->parentWidget(), title);
+    QVERIFY(!credit->text().isEmpty());
+    QCOMPARE(credit->x() + credit->width(), 234);
+    QCOMPARE(credit->y(), 20);
+    QCOMPARE(credit->size(), credit->sizeHint());
+    QVERIFY(credit->x() >= 0);
+
+    const QFontMetrics metrics(title->font());
+    const int titleRight = 10 + metrics.horizontalAdvance(PX21::titleFirstWord());
+    QVERIFY2(credit->x() > titleRight,
+        qPrintable(QStringLiteral("credit from %1, title to %2").arg(credit->x()).arg(titleRight)));
+}
+
+void TestExplorerWindow::titlePanelIsDrawn()
+{
+    const QImage image
+        = control<PictureBox>("picTitle")->image().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    auto count = [&image](const QColor &colour, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return n;
+    };
+    const int middle = image.height() / 2;
+    for (const QColor &colour : { Colours::darkBlue, Colours::midGrey, Colours::white }) {
+        QVERIFY2(count(colour, 0, middle) > 10, qPrintable(colour.name()));
+        QVERIFY2(count(colour, middle, image.height()) > 10, qPrintable(colour.name()));
+    }
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), Colours::lavender);
+}
+
+// Tab runs through the controls in their designed order, passing over the scroll bars and the
+// hidden pop-up controls. Of the option buttons only the selected one is a Tab stop, at its
+// own place in the order, as the platform treats a group of option buttons.
+void TestExplorerWindow::tabOrder_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList before = { QStringLiteral("picPlot"), QStringLiteral("txtC"),
+        QStringLiteral("txtB"), QStringLiteral("btnZoomIn"), QStringLiteral("btnZoomOut") };
+    const QString txtA = QStringLiteral("txtA");
+    const QString picTitle = QStringLiteral("picTitle");
+    QTest::newRow("increment 1") << "optMdm" << before + QStringList { "optMdm", txtA, picTitle };
+    QTest::newRow("increment 0.1")
+        << "optSmll" << before + QStringList { "optSmll", txtA, picTitle };
+    QTest::newRow("increment 10") << "optLrg" << before + QStringList { txtA, "optLrg", picTitle };
+}
+
+void TestExplorerWindow::tabOrder()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, expected);
+
+    QTest::mouseClick(m_window->findChild<QRadioButton *>(option), Qt::LeftButton);
+    plot()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), plot());
+    QStringList seen = { QApplication::focusWidget()->objectName() };
+    for (int i = 1; i < 2 * expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(!qobject_cast<QScrollBar *>(focus), qPrintable(focus->objectName()));
+        seen << focus->objectName();
+    }
+    QCOMPARE(seen, expected + expected);
+}
+
+void TestExplorerWindow::focusPolicies()
+{
+    for (const char *name : { "sclA", "sclB", "sclC" }) {
+        QScrollBar *scroll = bar(name);
+        QCOMPARE(scroll->focusPolicy(), Qt::ClickFocus);
+        // A click gives a scroll bar the focus.
+        clickPart(scroll, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(QApplication::focusWidget(), scroll);
+    }
+    QCOMPARE(plot()->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(control<PictureBox>("picTitle")->focusPolicy(), Qt::StrongFocus);
+    const QList<QWidget *> all = m_window->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (qobject_cast<QLabel *>(widget) || qobject_cast<Shape *>(widget)
+            || qobject_cast<LineShape *>(widget) || qobject_cast<QGroupBox *>(widget))
+            QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
+    }
+}
+
+// Label16 lies lowest, then the panels, the bevel lines, the labels and the windowed
+// controls, each group above the one before; the pop-up group lies above them all, the
+// formula's shadow lowest and the text box highest.
+void TestExplorerWindow::stacking()
+{
+    auto rank = [](QWidget *widget) {
+        const QStringList popup { QStringLiteral("picshdw2"), QStringLiteral("picshdw"),
+            QStringLiteral("picRoots"), QStringLiteral("txtHelp") };
+        if (popup.contains(widget->objectName()))
+            return 5 + int(popup.indexOf(widget->objectName()));
+        if (widget->objectName() == QStringLiteral("Label16"))
+            return 0;
+        if (qobject_cast<Shape *>(widget))
+            return 1;
+        if (qobject_cast<LineShape *>(widget))
+            return 2;
+        if (qobject_cast<QLabel *>(widget))
+            return 3;
+        return 4;
+    };
+    const QList<QWidget *> stack
+        = m_window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(stack.size() > 40);
+    QCOMPARE(stack.first()->objectName(), QStringLiteral("Label16"));
+    for (qsizetype i = 1; i < stack.size(); ++i) {
+        QVERIFY2(rank(stack[i - 1]) <= rank(stack[i]),
+            qPrintable(
+                stack[i - 1]->objectName() + QStringLiteral(" above ") + stack[i]->objectName()));
+    }
+    QCOMPARE(stack.last()->objectName(), QStringLiteral("txtHelp"));
+}
+
+// Colours where they show on the screen, in pixels of the interior.
+void TestExplorerWindow::appearance_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("lavender between the columns") << QPoint(388, 100) << Colours::lavender;
+    QTest::newRow("lavender below the panels") << QPoint(300, 410) << Colours::lavender;
+    QTest::newRow("grey panel") << QPoint(12, 398) << Colours::lightGrey;
+    QTest::newRow("white top edge of a panel") << QPoint(100, 216) << Colours::white;
+    QTest::newRow("black border of a panel") << QPoint(208, 300) << Colours::windowText;
+    QTest::newRow("black line above the plot") << QPoint(100, 7) << Colours::windowText;
+    QTest::newRow("white line inside the plot") << QPoint(208, 100) << Colours::white;
+    QTest::newRow("navy plot") << QPoint(158, 188) << Colours::navy;
+    QTest::newRow("navy heading") << QPoint(18, 226) << Colours::navy;
+    QTest::newRow("navy equation form") << QPoint(374, 78) << Colours::navy;
+    QTest::newRow("grey behind an option button") << QPoint(72, 337) << Colours::lightGrey;
+    QTest::newRow("grey coefficient box") << QPoint(38, 252) << Colours::lightGrey;
+    QTest::newRow("grey behind the introduction") << QPoint(395, 300) << Colours::lightGrey;
+    QTest::newRow("black border of Label16") << QPoint(632, 100) << Colours::windowText;
+}
+
+void TestExplorerWindow::appearance()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    const QImage shot = m_window->centralWidget()->grab().toImage();
+    QCOMPARE(shot.pixelColor(at * shot.devicePixelRatio()), colour);
+}
+
+void TestExplorerWindow::resizingMovesNothing()
+{
+    const QRect plotPlace = plot()->geometry();
+    const QRect titlePlace = control<QWidget>("picTitle")->geometry();
+    m_window->resize(900, 700);
+    QTRY_COMPARE(m_window->size(), QSize(900, 700));
+    QCOMPARE(plot()->geometry(), plotPlace);
+    QCOMPARE(control<QWidget>("picTitle")->geometry(), titlePlace);
+    const QImage shot = m_window->centralWidget()->grab().toImage();
+    QCOMPARE(shot.pixelColor(QPoint(850, 650) * shot.devicePixelRatio()), Colours::lavender);
+}
+
+// At 25 × 41 pixels both arrows stay clickable, and so does the trough: on both sides of the
+// thumb round the middle, and on the free side near the ends.
+void TestExplorerWindow::scrollBarsLeaveRoomToClick_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("above"); // the least height of the trough above the thumb
+    QTest::addColumn<int>("below");
+    QTest::newRow("start") << -10 << 5 << 5;
+    QTest::newRow("middle") << 0 << 5 << 5;
+    QTest::newRow("50") << -500 << 2 << 8;
+    QTest::newRow("top") << -999 << 0 << 10;
+    QTest::newRow("bottom") << 999 << 10 << 0;
+}
+
+void TestExplorerWindow::scrollBarsLeaveRoomToClick()
+{
+    QFETCH(int, position);
+    QFETCH(int, above);
+    QFETCH(int, below);
+    QScrollBar *scroll = bar("sclA");
+    scroll->setValue(position);
+    for (auto part :
+        { QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider,
+            QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage }) {
+        const QRect area = subControlRect(scroll, part);
+        QVERIFY(area.isEmpty() || scroll->rect().contains(area));
+        QVERIFY(area.isEmpty() || area.width() == scroll->width());
+    }
+    QVERIFY(subControlRect(scroll, QStyle::SC_ScrollBarSubLine).height() >= 8);
+    QVERIFY(subControlRect(scroll, QStyle::SC_ScrollBarAddLine).height() >= 8);
+    QVERIFY(subControlRect(scroll, QStyle::SC_ScrollBarSlider).height() >= 5);
+    QVERIFY(subControlRect(scroll, QStyle::SC_ScrollBarSubPage).height() >= above);
+    QVERIFY(subControlRect(scroll, QStyle::SC_ScrollBarAddPage).height() >= below);
+}
+
+void TestExplorerWindow::arrowAndTroughClicks_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("smallStep");
+    QTest::addColumn<QString>("scrollBar");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("coefficient");
+    QTest::addColumn<QString>("text");
+
+    const int up = QStyle::SC_ScrollBarSubLine;
+    const int down = QStyle::SC_ScrollBarAddLine;
+    const int above = QStyle::SC_ScrollBarSubPage;
+    const int below = QStyle::SC_ScrollBarAddPage;
+    QTest::newRow("1: arrow up on b")
+        << "optMdm" << 10 << "sclB" << -10 << up << 1 << -20 << 2.0 << "+ 2";
+    QTest::newRow("1: trough below the thumb of b")
+        << "optMdm" << 10 << "sclB" << -10 << below << 1 << -5 << 0.5 << "+ .5";
+    QTest::newRow("1: arrow up from 1.5 keeps the half")
+        << "optMdm" << 10 << "sclB" << -15 << up << 1 << -25 << 2.5 << "+ 2.5";
+    QTest::newRow("1: arrow down on a to a negative value")
+        << "optMdm" << 10 << "sclA" << -10 << down << 2 << 10 << -1.0 << "- 1";
+    QTest::newRow("0.1: three arrows down on c")
+        << "optSmll" << 1 << "sclC" << -10 << down << 3 << -7 << 0.7 << "+ .7";
+    QTest::newRow("0.1: trough above the thumb of a")
+        << "optSmll" << 1 << "sclA" << -10 << above << 1 << -15 << 1.5 << " 1.5";
+    QTest::newRow("10: arrow up from 99 stops at 99.9")
+        << "optLrg" << 100 << "sclA" << -990 << up << 1 << -999 << 99.9 << " 99.9";
+    QTest::newRow("10: arrow down on c")
+        << "optLrg" << 100 << "sclC" << -10 << down << 1 << 90 << -9.0 << "- 9";
+    QTest::newRow("10: trough below the thumb of c")
+        << "optLrg" << 100 << "sclC" << -10 << below << 1 << -5 << 0.5 << "+ .5";
+}
+
+void TestExplorerWindow::arrowAndTroughClicks()
+{
+    QFETCH(QString, option);
+    QFETCH(int, smallStep);
+    QFETCH(QString, scrollBar);
+    QFETCH(int, from);
+    QFETCH(int, part);
+    QFETCH(int, clicks);
+    QFETCH(int, to);
+    QFETCH(double, coefficient);
+    QFETCH(QString, text);
+
+    auto *choice = m_window->findChild<QRadioButton *>(option);
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QVERIFY(choice->isChecked());
+    for (const char *name : { "optSmll", "optMdm", "optLrg" }) {
+        if (option != QLatin1String(name))
+            QVERIFY(!control<QRadioButton>(name)->isChecked());
+    }
+    for (const char *name : { "sclA", "sclB", "sclC" }) {
+        QCOMPARE(bar(name)->singleStep(), smallStep);
+        QCOMPARE(bar(name)->pageStep(), 5);
+    }
+
+    QScrollBar *scroll = m_window->findChild<QScrollBar *>(scrollBar);
+    scroll->setValue(from);
+    for (int i = 0; i < clicks; ++i)
+        clickPart(scroll, QStyle::SubControl(part));
+    QCOMPARE(scroll->value(), to);
+
+    const QChar letter = scrollBar.back();
+    const double value = letter == u'A' ? m_window->a()
+        : letter == u'B'                ? m_window->b()
+                                        : m_window->c();
+    // Exactly the double of the decimal number, not a product that misses it by a bit.
+    QVERIFY2(value == coefficient, qPrintable(QString::number(value, 'g', 17)));
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("txt") + letter)->text(), text);
+    checkRootsAndFactors();
+    QCOMPARE(
+        plot()->lineCount(), curveAndAxesLines(m_window->a(), m_window->b(), m_window->c(), 1));
+}
+
+// Dragging the thumb refreshes nothing until the thumb is released, and then once.
+void TestExplorerWindow::dragReportsOnRelease()
+{
+    QScrollBar *scroll = bar("sclA");
+    const QPoint grip = subControlRect(scroll, QStyle::SC_ScrollBarSlider).center();
+    int refreshes = 0;
+    PX21::refreshProbe = [&refreshes](const PX21 &) { ++refreshes; };
+    QTest::mousePress(scroll, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(scroll, grip + QPoint(0, 3));
+    QVERIFY(scroll->sliderPosition() > -10);
+    QCOMPARE(scroll->value(), -10);
+    QCOMPARE(refreshes, 0);
+    QCOMPARE(m_window->a(), 1.0);
+    QTest::mouseRelease(scroll, Qt::LeftButton, {}, grip + QPoint(0, 3));
+    QCOMPARE(refreshes, 1);
+    QCOMPARE(scroll->value(), scroll->sliderPosition());
+    QVERIFY(m_window->a() < 1);
+    QCOMPARE(m_window->a(), -scroll->value() / 10.0);
+}
+
+void TestExplorerWindow::clickingTheSelectedOptionChangesNothing()
+{
+    QTest::mouseClick(control<QRadioButton>("optMdm"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>("optMdm")->isChecked());
+    for (const char *name : { "sclA", "sclB", "sclC" }) {
+        QCOMPARE(bar(name)->singleStep(), 10);
+        QCOMPARE(bar(name)->value(), -10);
+    }
+    QCOMPARE(m_window->a(), 1.0);
+}
+
+void TestExplorerWindow::typedValueWithEnter_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("-3 in a") << "txtA"
+                             << "-3" << -3.0 << "- 3";
+    QTest::newRow("abc in b") << "txtB"
+                              << "abc" << 0.0 << "+ 0";
+    QTest::newRow("empty b") << "txtB"
+                             << "" << 0.0 << "+ 0";
+    QTest::newRow("1000 in c, beyond the scroll bar") << "txtC"
+                                                      << "1000" << 1000.0 << "+ 1000";
+    QTest::newRow("12abc in a") << "txtA"
+                                << "12abc" << 12.0 << " 12";
+    QTest::newRow("blanks and a sign in c") << "txtC"
+                                            << " - .7" << -0.7 << "- .7";
+    QTest::newRow("1.2.3 in b") << "txtB"
+                                << "1.2.3" << 1.2 << "+ 1.2";
+}
+
+void TestExplorerWindow::typedValueWithEnter()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    QLineEdit *target = m_window->findChild<QLineEdit *>(boxName);
+    type(target, typed, true);
+
+    const QChar letter = boxName.back();
+    const double a = letter == u'A' ? value : 1.0;
+    const double b = letter == u'B' ? value : 1.0;
+    const double c = letter == u'C' ? value : 1.0;
+    QCOMPARE(m_window->a(), a);
+    QCOMPARE(m_window->b(), b);
+    QCOMPARE(m_window->c(), c);
+    QCOMPARE(target->text(), shown);
+    for (const char *name : { "sclA", "sclB", "sclC" })
+        QCOMPARE(bar(name)->value(), -10);
+    checkRootsAndFactors();
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(a, b, c, 1));
+}
+
+// The scroll bars are the master: the next refresh puts every box back to its scroll bar.
+void TestExplorerWindow::nextRefreshReplacesTypedValues()
+{
+    type(box("txtA"), QStringLiteral("-3"), true);
+    QCOMPARE(m_window->a(), -3.0);
+    clickPart(bar("sclB"), QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(m_window->a(), 1.0);
+    QCOMPARE(m_window->b(), 2.0);
+    QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
+    QCOMPARE(box("txtB")->text(), QStringLiteral("+ 2"));
+    checkRootsAndFactors();
+}
+
+void TestExplorerWindow::typingWithoutEnterChangesNothing()
+{
+    const QString roots = control<QLabel>("lblXP")->text();
+    type(box("txtB"), QStringLiteral("5"), false);
+    QCOMPARE(box("txtB")->text(), QStringLiteral("5"));
+    QCOMPARE(m_window->b(), 1.0);
+    QCOMPARE(control<QLabel>("lblXP")->text(), roots);
+
+    clickPart(bar("sclC"), QStyle::SC_ScrollBarAddLine);
+    QCOMPARE(box("txtB")->text(), QStringLiteral("+ 1"));
+    QCOMPARE(box("txtC")->text(), QStringLiteral("+ 0"));
+    QCOMPARE(m_window->b(), 1.0);
+    QCOMPARE(m_window->c(), 0.0);
+}
+
+void TestExplorerWindow::enterInOneBoxLeavesTheOthers()
+{
+    type(box("txtC"), QStringLiteral("7"), false);
+    QTest::mouseClick(box("txtA"), Qt::LeftButton);
+    QTest::keyClick(box("txtA"), Qt::Key_Return);
+    QCOMPARE(m_window->a(), 1.0);
+    QCOMPARE(m_window->c(), 1.0);
+    QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
+    QCOMPARE(box("txtC")->text(), QStringLiteral("7"));
+}
+
+// The box shows what the sampling gives for the coefficients in force, the caption included.
+void TestExplorerWindow::graphDrawsTheSampling()
+{
+    type(box("txtA"), QStringLiteral("0"), true);
+    type(box("txtB"), QStringLiteral("0"), true);
+    type(box("txtC"), QStringLiteral("20"), true);
+    // The curve lies entirely outside: axes, ticks and the caption only.
+    QCOMPARE(plot()->lineCount(), int(PlotSampling::axes(1).lines.size()));
+    QVERIFY(PlotSampling::curve(0, 0, 20, 1).empty());
+
+    type(box("txtC"), QStringLiteral("9.9"), true);
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(0, 0, 9.9, 1));
+    QVERIFY(!PlotSampling::curve(0, 0, 9.9, 1).empty());
+
+    // The caption stands in the top-left corner: white pixels there on the navy box.
+    const QImage image = plot()->image().convertToFormat(QImage::Format_RGB32);
+    int white = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 30; x < 80; ++x)
+            white += image.pixelColor(x, y) == Colours::white ? 1 : 0;
+    }
+    QVERIFY(white > 5);
+}
+
+void TestExplorerWindow::zoomInAndOut()
+{
+    auto *zoomIn = control<QPushButton>("btnZoomIn");
+    auto *zoomOut = control<QPushButton>("btnZoomOut");
+    const QString factors = control<QLabel>("lblFctr")->text();
+
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(plot()->scaleRect(), QRectF(-50, -50, 100, 100));
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 0.5));
+    QCOMPARE(control<QLabel>("lblFctr")->text(), factors);
+
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(plot()->scaleRect(), QRectF(-200, -200, 400, 400));
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 2));
+
+    // Coefficient changes keep the zoom.
+    clickPart(bar("sclB"), QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 2, 1, 2));
+
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QCOMPARE(m_window->zoomFactor(), 1.0);
+    QCOMPARE(plot()->scaleRect(), QRectF(-100, -100, 200, 200));
+}
+
+void TestExplorerWindow::zoomLimitsDisableTheButtons()
+{
+    auto *zoomIn = control<QPushButton>("btnZoomIn");
+    auto *zoomOut = control<QPushButton>("btnZoomOut");
+
+    int clicks = 0;
+    while (zoomIn->isEnabled() && clicks < 1000) {
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
+        ++clicks;
+    }
+    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    QVERIFY(zoomOut->isEnabled());
+    QCOMPARE(plot()->scaleRect().width(), 200 * PlotSampling::minScale);
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, PlotSampling::minScale));
+    // A click on the unavailable button does nothing.
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    QVERIFY(zoomIn->isEnabled());
+    while (zoomOut->isEnabled() && clicks < 1000) {
+        QTest::mouseClick(zoomOut, Qt::LeftButton);
+        ++clicks;
+    }
+    QCOMPARE(m_window->zoomFactor(), PlotSampling::maxScale);
+    QVERIFY(zoomIn->isEnabled());
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, PlotSampling::maxScale));
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QVERIFY(zoomOut->isEnabled());
+}
+
+// The program ends with the explorer window: closing it ends the event loop.
+void TestExplorerWindow::closingEndsTheProgram()
+{
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, m_window.get(), &QWidget::close);
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    fallback.start(5000);
+    QApplication::exec();
+    QVERIFY2(fallback.isActive(), "the event loop kept running after the window closed");
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(lastClosed.count(), 1);
+}
+
+QTEST_MAIN(TestExplorerWindow)
+#include "tst_explorerwindow.moc"

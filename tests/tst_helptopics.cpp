@@ -1,0 +1,580 @@
+#include "help/helptopics.h"
+#include "ordinaryuser.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <limits>
+
+#include <sys/stat.h>
+
+using namespace HelpTopics;
+
+namespace {
+
+// A full subject field: the subject padded with blanks to 42 characters.
+QString field(const QString &subject)
+{
+    return subject.leftJustified(subjectWidth, u' ');
+}
+
+// A line of an ANSI file; the subject's bytes are its characters.
+QByteArray ansi(const QByteArray &subject, const QByteArray &text)
+{
+    return subject.leftJustified(subjectWidth, ' ') + text;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        && file.write(bytes) == bytes.size();
+}
+
+// What a file holds and when it was last changed, to prove that nothing touched it.
+struct Fingerprint {
+    QByteArray digest;
+    qint64 size = -1;
+    QDateTime modified;
+    QFile::Permissions permissions;
+    bool operator==(const Fingerprint &) const = default;
+};
+
+Fingerprint fingerprint(const QString &path)
+{
+    Fingerprint print;
+    const QFileInfo info(path);
+    print.size = info.size();
+    print.modified = info.lastModified();
+    print.permissions = info.permissions();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        print.digest = hash.result();
+    }
+    return print;
+}
+
+// The descriptors of this process that refer to path.
+int openDescriptorsOf(const QString &path)
+{
+    const QString target = QFileInfo(path).absoluteFilePath();
+    const QFileInfoList descriptors
+        = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot);
+    return int(std::count_if(descriptors.begin(), descriptors.end(),
+        [&](const QFileInfo &fd) { return fd.symLinkTarget() == target; }));
+}
+
+// A device that delivers its bytes and then fails, as a disk does with a bad sector.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        // Small pieces, so that the failure comes on a later read than the first.
+        const qint64 n = std::min<qint64>({ maxSize, 7, m_bytes.size() - m_pos });
+        if (n <= 0) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        std::copy_n(m_bytes.constData() + m_pos, n, data);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_pos = 0;
+};
+
+} // namespace
+
+class TestHelpTopics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitEntry_data();
+    void splitEntry();
+    void decodes_data();
+    void decodes();
+    void splitsLines_data();
+    void splitsLines();
+    void sorts_data();
+    void sorts();
+    void sortIgnoresFileOrder();
+
+    void loadsFile_data();
+    void loadsFile();
+    void missingFileIsCreatedEmpty();
+    void nothingOfThatNameIsChanged_data();
+    void nothingOfThatNameIsChanged();
+    void creationReplacesNothing_data();
+    void creationReplacesNothing();
+    void unreadableFile();
+    void folderWhereNothingCanBeCreated();
+    void readErrorKeepsCompleteLines();
+    void readErrorOfTheSystem();
+    void nothingStaysOpen();
+    void hundredThousandLines();
+};
+
+void TestHelpTopics::splitEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("subject and text") << field("Axis") + "The line y = 0."
+                                      << "Axis"
+                                      << "The line y = 0.";
+    // Only the field is trimmed, and only on its right.
+    QTest::newRow("text with a leading blank")
+        << QString("Roots" + QString(37, u' ') + " A root is where y = 0.") << "Roots"
+        << " A root is where y = 0.";
+    QTest::newRow("leading blanks of the subject stay") << field("  Indented") + "text  "
+                                                        << "  Indented"
+                                                        << "text  ";
+    QTest::newRow("exactly 42 characters") << field("Vertex") << "Vertex"
+                                           << "";
+    QTest::newRow("commas and quotes are plain text")
+        << field("Factors") + R"(a, "b", and 'c', no splitting,)"
+        << "Factors"
+        << R"(a, "b", and 'c', no splitting,)";
+    QTest::newRow("full field without blanks")
+        << QString(42, u'S') + "T" << QString(42, u'S') << "T";
+    QTest::newRow("shorter than the field") << "Short  "
+                                            << "Short"
+                                            << "";
+    QTest::newRow("empty line") << ""
+                                << ""
+                                << "";
+    QTest::newRow("blanks only") << QString(50, u' ') << "" << QString(8, u' ');
+    // A character outside the basic plane is two UTF-16 units but one character.
+    const QString wide = QString::fromUtf8("Z\xC3\xA9ro \xF0\x9D\x91\xA5");
+    QTest::newRow("characters, not code units")
+        << wide + QString(42 - 6, u' ') + "text" << wide << "text";
+}
+
+void TestHelpTopics::splitEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, subject);
+    QFETCH(QString, text);
+    const Entry parts = SplitHelpEntry(entry);
+    QCOMPARE(parts.subject, subject);
+    QCOMPARE(parts.text, text);
+}
+
+void TestHelpTopics::decodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ascii") << QByteArray("y = ax^2") << "y = ax^2";
+    QTest::newRow("ansi superscript two") << QByteArray("x\xB2") << QString::fromUtf8("x\xC2\xB2");
+    QTest::newRow("ansi euro") << QByteArray("\x80 5") << QString::fromUtf8("\xE2\x82\xAC 5");
+    QTest::newRow("ansi quotes and dash") << QByteArray(
+        "\x93q\x94 \x96") << QString::fromUtf8("\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x93");
+    QTest::newRow("ansi unassigned keeps its value")
+        << QByteArray("\x81\x9D") << QString(QChar(0x81)) + QChar(0x9D);
+    QTest::newRow("ansi latin") << QByteArray("\xE9t\xE9 \xFF")
+                                << QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xC3\xBF");
+    QTest::newRow("utf-8") << QByteArray("x\xC2\xB2 \xE2\x82\xAC")
+                           << QString::fromUtf8("x\xC2\xB2 \xE2\x82\xAC");
+    QTest::newRow("utf-8 four bytes")
+        << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("utf-8 byte order mark dropped")
+        << QByteArray("\xEF\xBB\xBFx\xC2\xB2") << QString::fromUtf8("x\xC2\xB2");
+    // One byte that is not UTF-8 makes the whole file ANSI.
+    QTest::newRow("mixed is ansi")
+        << QByteArray("\xC3\xA9 \xB2") << QString::fromUtf8("\xC3\x83\xC2\xA9 \xC2\xB2");
+    QTest::newRow("overlong form is ansi")
+        << QByteArray("\xC0\xAF") << QString::fromUtf8("\xC3\x80\xC2\xAF");
+    QTest::newRow("encoded surrogate is ansi")
+        << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\xC3\xAD\xC2\xA0\xE2\x82\xAC");
+    QTest::newRow("cut sequence is ansi")
+        << QByteArray("\xE2\x82") << QString::fromUtf8("\xC3\xA2\xE2\x80\x9A");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestHelpTopics::decodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decode(bytes), text);
+}
+
+void TestHelpTopics::splitsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty file") << "" << QStringList();
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList { "a", "b" };
+    QTest::newRow("last line without line end") << "a\r\nb" << QStringList { "a", "b" };
+    QTest::newRow("lone lf") << "a\nb\n" << QStringList { "a", "b" };
+    QTest::newRow("lone cr") << "a\rb\r" << QStringList { "a", "b" };
+    QTest::newRow("all three") << "a\nb\rc\r\nd" << QStringList { "a", "b", "c", "d" };
+    QTest::newRow("empty line between") << "a\r\n\r\nb" << QStringList { "a", "", "b" };
+    QTest::newRow("blank line at the end") << "a\r\n\r\n" << QStringList { "a", "" };
+    QTest::newRow("only a line end") << "\r\n" << QStringList { "" };
+    QTest::newRow("lf then cr is two ends") << "a\n\rb" << QStringList { "a", "", "b" };
+    QTest::newRow("cr cr lf is two ends") << "a\r\r\nb" << QStringList { "a", "", "b" };
+}
+
+void TestHelpTopics::splitsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitLines(text), lines);
+}
+
+void TestHelpTopics::sorts_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("sorted");
+
+    QTest::newRow("letter case ignored")
+        << QStringList { field("Zeros") + "z", field("Axis") + "a", field("graph") + "g" }
+        << QStringList { field("Axis") + "a", field("graph") + "g", field("Zeros") + "z" };
+    QTest::newRow("identical lines stay")
+        << QStringList { "x", "x", "a" } << QStringList { "a", "x", "x" };
+    // The whole line counts, text included, and blanks come before letters.
+    QTest::newRow("whole line") << QStringList { field("Axis") + "b", field("Axis") + "a",
+        "Axisb" } << QStringList { field("Axis") + "a", field("Axis") + "b", "Axisb" };
+    QTest::newRow("case only decides a tie") << QStringList { "b", "a", "B", "A", "ab", "AB" }
+                                             << QStringList { "A", "a", "AB", "ab", "B", "b" };
+    QTest::newRow("accented letters")
+        << QStringList { QString::fromUtf8("\xC3\xA9t\xC3\xA9"),
+               QString::fromUtf8("\xC3\x89T\xC3\x89"), "f", "E" }
+        << QStringList { "E", "f", QString::fromUtf8("\xC3\x89T\xC3\x89"),
+               QString::fromUtf8("\xC3\xA9t\xC3\xA9") };
+}
+
+void TestHelpTopics::sorts()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, sorted);
+    sortEntries(entries);
+    QCOMPARE(entries, sorted);
+}
+
+void TestHelpTopics::sortIgnoresFileOrder()
+{
+    QStringList lines { "Roots", "roots", "ROOTS", "Root", "roots", "Roots x", "graph", "Graph" };
+    std::sort(lines.begin(), lines.end());
+    QStringList first;
+    do {
+        QStringList entries = lines;
+        sortEntries(entries);
+        if (first.isEmpty())
+            first = entries;
+        QCOMPARE(entries, first);
+    } while (std::next_permutation(lines.begin(), lines.end()));
+    QCOMPARE(first,
+        (QStringList { "Graph", "graph", "Root", "ROOTS", "Roots", "roots", "roots", "Roots x" }));
+}
+
+void TestHelpTopics::loadsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("firstText"); // the text part of the first entry
+
+    QTest::newRow("empty file") << QByteArray() << QStringList() << "";
+    QTest::newRow("sorted ignoring case")
+        << ansi("Zeros", "z\r\n") + ansi("Axis", "a\r\n") + ansi("graph", "g\r\n")
+        << QStringList { field("Axis") + "a", field("graph") + "g", field("Zeros") + "z" } << "a";
+    QTest::newRow("commas and quotes") << ansi("Equation",
+        R"(y = ax, "quoted", 'single')"
+        "\r\n") << QStringList { field("Equation") + R"(y = ax, "quoted", 'single')" }
+                                       << R"(y = ax, "quoted", 'single')";
+    QTest::newRow("last line without line end")
+        << ansi("Roots", "r\r\n") + ansi("Axis", "a")
+        << QStringList { field("Axis") + "a", field("Roots") + "r" } << "a";
+    QTest::newRow("lone cr and lone lf")
+        << ansi("c", "3\r") + ansi("b", "2\n") + ansi("a", "1")
+        << QStringList { field("a") + "1", field("b") + "2", field("c") + "3" } << "1";
+    QTest::newRow("identical lines")
+        << ansi("Twice", "t\r\n") + ansi("Twice", "t\r\n")
+        << QStringList { field("Twice") + "t", field("Twice") + "t" } << "t";
+    QTest::newRow("blank line at the end")
+        << ansi("Axis", "a\r\n\r\n") << QStringList { "", field("Axis") + "a" } << "";
+    QTest::newRow("ansi") << ansi("x\xB2", "costs \x80 1\r\n")
+                          << QStringList { QString::fromUtf8("x\xC2\xB2") + QString(40, u' ')
+                                 + QString::fromUtf8("costs \xE2\x82\xAC 1") }
+                          << QString::fromUtf8("costs \xE2\x82\xAC 1");
+    // Two-byte characters in the field: 42 characters are more than 42 bytes.
+    QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBFZ\xC3\xA9ro") + QByteArray(38, ' ')
+            + "x\xC2\xB2\r\n"
+                           << QStringList { QString::fromUtf8("Z\xC3\xA9ro") + QString(38, u' ')
+                                  + QString::fromUtf8("x\xC2\xB2") }
+                           << QString::fromUtf8("x\xC2\xB2");
+}
+
+void TestHelpTopics::loadsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, firstText);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pxhelp");
+    QVERIFY(writeFile(path, bytes));
+    const Fingerprint before = fingerprint(path);
+
+    const LoadResult result = LoadHelpTopics(path);
+    QCOMPARE(result.entries, entries);
+    QCOMPARE(result.problem, QString());
+    QVERIFY(fingerprint(path) == before);
+    if (!entries.isEmpty())
+        QCOMPARE(SplitHelpEntry(result.entries.first()).text, firstText);
+}
+
+void TestHelpTopics::missingFileIsCreatedEmpty()
+{
+    // The default name is resolved against the working directory.
+    QFile::remove("pxhelp");
+    QVERIFY(!QFileInfo::exists("pxhelp"));
+    const LoadResult result = LoadHelpTopics();
+    QCOMPARE(result.entries, QStringList());
+    QCOMPARE(result.problem, QString());
+    const QFileInfo created("pxhelp");
+    QVERIFY(created.isFile());
+    QVERIFY(!created.isSymLink());
+    QCOMPARE(created.size(), 0);
+
+    // Read again, it is the valid empty file.
+    const LoadResult again = LoadHelpTopics();
+    QCOMPARE(again.entries, QStringList());
+    QCOMPARE(again.problem, QString());
+    QVERIFY(QFile::remove("pxhelp"));
+}
+
+void TestHelpTopics::nothingOfThatNameIsChanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("dangling link")
+        << "link"
+        << R"(The help topics file "pxhelp" could not be read: it is a link to a file that does not exist.)";
+    QTest::newRow("folder")
+        << "folder"
+        << R"(The help topics file "pxhelp" could not be read: a folder of that name is in its place.)";
+    QTest::newRow("link to a folder")
+        << "link to folder"
+        << R"(The help topics file "pxhelp" could not be read: a folder of that name is in its place.)";
+    // A pipe would wait for a writer for ever; it is not opened at all.
+    QTest::newRow("pipe")
+        << "pipe"
+        << R"(The help topics file "pxhelp" could not be read: it is not an ordinary file.)";
+}
+
+void TestHelpTopics::nothingOfThatNameIsChanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pxhelp");
+    const QString target = dir.filePath("target");
+    if (kind == "link")
+        QVERIFY(QFile::link(target, path));
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("pxhelp"));
+    else if (kind == "link to folder")
+        QVERIFY(QDir(dir.path()).mkdir("target") && QFile::link(target, path));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    const QStringList entriesBefore
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+    const LoadResult result = LoadHelpTopics(path);
+    QCOMPARE(result.entries, QStringList());
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), entriesBefore);
+    if (kind == "link") {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    if (kind == "folder" || kind == "link to folder")
+        QVERIFY(QDir(target).isEmpty() && QDir(path).isEmpty());
+}
+
+// The creation itself, for what may take the name between the attempt to read and the
+// creation.
+void TestHelpTopics::creationReplacesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("empty file") << "empty file";
+    QTest::newRow("dangling link") << "link";
+    QTest::newRow("link to a file") << "link to file";
+}
+
+void TestHelpTopics::creationReplacesNothing()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pxhelp");
+    const QString target = dir.filePath("target");
+    if (kind == "file")
+        QVERIFY(writeFile(path, ansi("Axis", "a\r\n")));
+    else if (kind == "empty file")
+        QVERIFY(writeFile(path, {}));
+    else if (kind == "link")
+        QVERIFY(QFile::link(target, path));
+    else
+        QVERIFY(writeFile(target, ansi("Axis", "a\r\n")) && QFile::link(target, path));
+    const Fingerprint before = fingerprint(path);
+    const Fingerprint targetBefore = fingerprint(target);
+
+    QString reason;
+    QVERIFY(!createEmptyFile(path, &reason));
+    QCOMPARE(reason, QString("file exists"));
+    QVERIFY(fingerprint(path) == before);
+    QVERIFY(fingerprint(target) == targetBefore);
+    if (kind == "link")
+        QVERIFY(!QFileInfo::exists(target));
+
+    QVERIFY(createEmptyFile(dir.filePath("new"), &reason));
+    QCOMPARE(QFileInfo(dir.filePath("new")).size(), 0);
+}
+
+void TestHelpTopics::unreadableFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+            | QFile::ExeOther));
+    const QString path = dir.filePath("pxhelp");
+    QVERIFY(writeFile(path, ansi("Axis", "a\r\n")));
+    QVERIFY(QFile::setPermissions(path, {}));
+    const Fingerprint before = fingerprint(path);
+
+    LoadResult result;
+    {
+        OrdinaryUser user;
+        if (!user.available())
+            QSKIP(qPrintable(user.reason()));
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("file permissions do not stop this user");
+        result = LoadHelpTopics(path);
+    }
+    QCOMPARE(result.entries, QStringList());
+    QCOMPARE(result.problem,
+        QString(R"(The help topics file "pxhelp" could not be read: permission denied.)"));
+    QVERIFY(fingerprint(path) == before);
+}
+
+void TestHelpTopics::folderWhereNothingCanBeCreated()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(),
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther));
+    const QString path = dir.filePath("pxhelp");
+
+    LoadResult result;
+    {
+        OrdinaryUser user;
+        if (!user.available())
+            QSKIP(qPrintable(user.reason()));
+        result = LoadHelpTopics(path);
+    }
+    QVERIFY(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (QFileInfo::exists(path))
+        QSKIP("folder permissions do not stop this user");
+    QCOMPARE(result.entries, QStringList());
+    QCOMPARE(result.problem,
+        QString(
+            R"(The help topics file "pxhelp" is missing and could not be created: permission denied.)"));
+}
+
+void TestHelpTopics::readErrorKeepsCompleteLines()
+{
+    FailingDevice device(ansi("Beta", "b\r\n") + ansi("Alpha", "a\n") + ansi("Cut", "short"));
+    const LoadResult result = readTopics(device, "pxhelp");
+    QCOMPARE(result.entries, (QStringList { field("Alpha") + "a", field("Beta") + "b" }));
+    QCOMPARE(result.problem,
+        QString(
+            R"(The help topics file "pxhelp" could not be read to its end: input/output error.)"));
+}
+
+void TestHelpTopics::readErrorOfTheSystem()
+{
+    // The memory file opens as an ordinary file, but reading its first page fails.
+    const QString path = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(path).isFile())
+        QSKIP("no /proc/self/mem on this system");
+    const LoadResult result = LoadHelpTopics(path);
+    QCOMPARE(result.entries, QStringList());
+    QVERIFY2(result.problem.startsWith(R"(The help topics file "mem" could not be read)"),
+        qPrintable(result.problem));
+    QVERIFY(result.problem.endsWith(u'.'));
+}
+
+void TestHelpTopics::nothingStaysOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pxhelp");
+    LoadHelpTopics(path); // creates it
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(openDescriptorsOf(path), 0);
+    QFile::remove(path);
+    QVERIFY(writeFile(path, ansi("Axis", "a\r\n")));
+    QCOMPARE(LoadHelpTopics(path).entries.size(), 1);
+    QCOMPARE(openDescriptorsOf(path), 0);
+}
+
+void TestHelpTopics::hundredThousandLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pxhelp");
+    QRandomGenerator random(42);
+    QByteArray bytes;
+    constexpr int count = 100'000;
+    for (int i = 0; i < count; ++i) {
+        QByteArray subject = "Topic " + QByteArray::number(random.bounded(1'000'000));
+        if (i % 3 == 0)
+            subject = subject.toUpper();
+        bytes += subject.leftJustified(subjectWidth, ' ')
+            + "A text of the topic, with commas, quotes \"like these\" and \xB2.\r\n";
+    }
+    QVERIFY(writeFile(path, bytes));
+
+    // The best of three loads, so that a moment of load on a shared machine does not count.
+    LoadResult result;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QElapsedTimer timer;
+        timer.start();
+        result = LoadHelpTopics(path);
+        best = std::min(best, timer.elapsed());
+    }
+    qInfo("100,000 lines loaded in %lld ms", best);
+    QCOMPARE(result.entries.size(), count);
+    QVERIFY(std::is_sorted(result.entries.begin(), result.entries.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    QVERIFY2(best < 300, qPrintable(QString("took %1 ms").arg(best)));
+}
+
+QTEST_GUILESS_MAIN(TestHelpTopics)
+#include "tst_helptopics.moc"

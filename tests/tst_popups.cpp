@@ -1,0 +1,234 @@
+// The explanation pop-ups of the explorer window, driven by real mouse clicks: where each
+// item's text opens, what it shows, and which clicks hide it and which do not.
+
+#include "explorer/px21.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+class TestPopups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void hiddenAtStartUp();
+    void eachItemExplainsItself_data();
+    void eachItemExplainsItself();
+    void switchingItemsMovesTheSameBox();
+    void theSameItemAgainShowsTheTextFromItsBeginning();
+    void clicksThatHide_data();
+    void clicksThatHide();
+    void clicksThatDoNotHide_data();
+    void clicksThatDoNotHide();
+    void changesElsewhereLeaveThePopupAlone();
+
+private:
+    template<typename T = QWidget> T *control(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QPlainTextEdit *text() const { return control<QPlainTextEdit>("txtHelp"); }
+    // Which of txtHelp, picshdw, picRoots, picshdw2 are shown.
+    QString shown() const
+    {
+        QString out;
+        for (const char *name : { "txtHelp", "picshdw", "picRoots", "picshdw2" })
+            out += control(name)->isVisible() ? QChar(u'1') : QChar(u'0');
+        return out;
+    }
+
+    std::unique_ptr<PX21> m_window;
+};
+
+void TestPopups::init()
+{
+    m_window = std::make_unique<PX21>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPopups::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPopups::hiddenAtStartUp()
+{
+    QCOMPARE(shown(), QStringLiteral("0000"));
+}
+
+void TestPopups::eachItemExplainsItself_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<int>("topic");
+
+    QTest::newRow("lblQuads") << "lblQuads" << QPoint(377, 16) << "1100"
+                              << "Quadratic equations can take several forms,  depending" << 1;
+    QTest::newRow("lblQ1") << "lblQ1" << QPoint(377, 60) << "1100"
+                           << "The 'a,' 'b,' and 'c' coefficients are all non-zero" << 2;
+    QTest::newRow("lblQ2") << "lblQ2" << QPoint(377, 90) << "1100"
+                           << "For this quadratic type, c = 0." << 3;
+    QTest::newRow("lblQ3") << "lblQ3" << QPoint(377, 120) << "1100"
+                           << "In this form of the quadratic equation, the value of the 'b'" << 4;
+    QTest::newRow("lblQ4") << "lblQ4" << QPoint(377, 150) << "1100"
+                           << "This is the simplest of all the quadratic types." << 5;
+    QTest::newRow("lblQ5") << "lblQ5" << QPoint(377, 180) << "1100"
+                           << "This is not really a quadratic equation," << 6;
+    QTest::newRow("Equation")
+        << "Label4" << QPoint(201, 224) << "1100"
+        << "This is the standard form of a quadratic equation (ax\u00b2 + bx + c)." << 7;
+    QTest::newRow("Roots") << "Label2" << QPoint(377, 224) << "1111"
+                           << "The roots of a quadratic equation are those values of x" << 8;
+    QTest::newRow("Factors") << "lblFctrs" << QPoint(377, 207) << "1100"
+                             << "The factors of a quadratic equation are the expressions" << 9;
+    QTest::newRow("graph") << "picPlot" << QPoint(209, 8) << "1100"
+                           << "This is the graph of the equation below." << 10;
+}
+
+void TestPopups::eachItemExplainsItself()
+{
+    QFETCH(QString, item);
+    QFETCH(QPoint, corner);
+    QFETCH(QString, visible);
+    QFETCH(QString, beginning);
+    QFETCH(int, topic);
+
+    click(item.toLatin1().constData());
+    QCOMPARE(shown(), visible);
+    QCOMPARE(text()->pos(), corner);
+    QCOMPARE(text()->size(), QSize(249, 121));
+    QCOMPARE(control("picshdw")->pos(), corner + QPoint(8, 8));
+    QCOMPARE(control("picshdw")->size(), QSize(249, 121));
+    QVERIFY2(text()->toPlainText().startsWith(beginning), qPrintable(text()->toPlainText()));
+    QCOMPARE(text()->toPlainText(), PX21::explanation(topic));
+    QCOMPARE(text()->verticalScrollBar()->value(), 0);
+    // The formula picture and its shadow never move.
+    QCOMPARE(control("picRoots")->geometry(), QRect(392, 136, 201, 73));
+    QCOMPARE(control("picshdw2")->geometry(), QRect(400, 144, 201, 73));
+}
+
+void TestPopups::switchingItemsMovesTheSameBox()
+{
+    QPlainTextEdit *box = text();
+    click("Label2");
+    QCOMPARE(shown(), QStringLiteral("1111"));
+    click("lblQ1");
+    QCOMPARE(shown(), QStringLiteral("1100"));
+    QCOMPARE(text(), box);
+    QCOMPARE(box->pos(), QPoint(377, 60));
+    QCOMPARE(box->toPlainText(), PX21::explanation(2));
+    click("Label2");
+    QCOMPARE(shown(), QStringLiteral("1111"));
+    QCOMPARE(box->pos(), QPoint(377, 224));
+    QCOMPARE(box->toPlainText(), PX21::explanation(8));
+}
+
+void TestPopups::theSameItemAgainShowsTheTextFromItsBeginning()
+{
+    click("picPlot");
+    QScrollBar *bar = text()->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the graph's explanation should need scrolling");
+    bar->setValue(bar->maximum());
+    click("picPlot");
+    QCOMPARE(shown(), QStringLiteral("1100"));
+    QCOMPARE(text()->pos(), QPoint(209, 8));
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestPopups::clicksThatHide_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("text of a plain explanation") << "lblQ3"
+                                                 << "txtHelp";
+    QTest::newRow("text hides the formula too") << "Label2"
+                                                << "txtHelp";
+    QTest::newRow("formula hides the text too") << "Label2"
+                                                << "picRoots";
+    QTest::newRow("a part of the formula") << "Label2"
+                                           << "Label12";
+}
+
+void TestPopups::clicksThatHide()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, target);
+    click(first.toLatin1().constData());
+    QWidget *where = target == QLatin1String("txtHelp") ? text()->viewport()
+                                                        : control(target.toLatin1().constData());
+    QTest::mouseClick(where, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    // The box keeps its place and text until the next show.
+    QCOMPARE(text()->toPlainText(), PX21::explanation(first == QLatin1String("lblQ3") ? 4 : 8));
+}
+
+void TestPopups::clicksThatDoNotHide_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("shadow of the text") << "picshdw" << QPoint(245, 117);
+    QTest::newRow("shadow of the formula") << "picshdw2" << QPoint(198, 70);
+    QTest::newRow("instruction") << "Label17" << QPoint(20, 31);
+    QTest::newRow("introduction") << "lblIntro" << QPoint(20, 20);
+    QTest::newRow("heading that is not highlighted") << "lblZoom" << QPoint(5, 5);
+    QTest::newRow("root") << "lblXP" << QPoint(5, 5);
+    QTest::newRow("factored form") << "lblFctr" << QPoint(5, 5);
+    QTest::newRow("title panel") << "picTitle" << QPoint(5, 70);
+    QTest::newRow("interior") << "interior" << QPoint(630, 420);
+}
+
+void TestPopups::clicksThatDoNotHide()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, at);
+    click("Label2");
+    // A click lands on whatever the user sees at that point of the window.
+    QWidget *interior = m_window->centralWidget();
+    QWidget *widget = control(target.toLatin1().constData());
+    const QPoint inInterior = widget->mapTo(interior, at);
+    QWidget *hit = interior->childAt(inInterior);
+    QTest::mouseClick(hit ? hit : interior, Qt::LeftButton, {},
+        (hit ? hit : interior)->mapFrom(interior, inInterior));
+    QCOMPARE(shown(), QStringLiteral("1111"));
+    QCOMPARE(text()->pos(), QPoint(377, 224));
+
+    // Scrolling the text with its scroll bar does not hide it either.
+    click("picPlot");
+    QScrollBar *bar = text()->verticalScrollBar();
+    const QPoint lowerArrow(bar->width() / 2, bar->height() - 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, lowerArrow);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(shown(), QStringLiteral("1100"));
+}
+
+void TestPopups::changesElsewhereLeaveThePopupAlone()
+{
+    click("lblFctrs");
+    const QString before = text()->toPlainText();
+    QTest::mouseClick(control("btnZoomIn"), Qt::LeftButton);
+    QTest::mouseClick(control("optLrg"), Qt::LeftButton);
+    QScrollBar *sclB = control<QScrollBar>("sclB");
+    sclB->triggerAction(QScrollBar::SliderSingleStepSub);
+    QTest::keyClicks(control("txtC"), "7");
+    QTest::keyClick(control("txtC"), Qt::Key_Return);
+    QCOMPARE(m_window->c(), 17.0);
+    QCOMPARE(shown(), QStringLiteral("1100"));
+    QCOMPARE(text()->pos(), QPoint(377, 207));
+    QCOMPARE(text()->toPlainText(), before);
+}
+
+QTEST_MAIN(TestPopups)
+#include "tst_popups.moc"
