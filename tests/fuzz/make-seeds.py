@@ -128,3 +128,36 @@ graphs = {
 }
 for name, abcs in graphs.items():
     write("fuzz_plotsampling", name, doubles(*abcs))
+
+# fuzz_helptopics: whole "pxhelp" files.
+def field(subject):
+    return subject.ljust(42)
+
+
+files = {
+    "empty": b"",
+    "three-subjects": (field("Zeros") + "Where the curve meets the axis.\r\n" + field("Axis")
+                       + "The line y = 0.\r\n" + field("graph") + "The curve.\r\n").encode(),
+    "commas-and-quotes": (field("Roots") + 'Two roots, "x1" and "x2", or one.\r\n').encode(),
+    "last-line-open": (field("Zoom") + "In and out.\r\n" + field("Axis") + "The x axis.").encode(),
+    "subject-only": field("Factors").encode(),
+    "identical-lines": ((field("Same") + "text\r\n") * 2).encode(),
+    "text-with-leading-blank": ("Roots" + " " * 37 + " a text that begins with a blank\r\n").encode(),
+    "short-lines": b"short\r\n\r\nalso short",
+    "blank-line-at-end": (field("Axis") + "text\r\n\r\n").encode(),
+    "lone-line-ends": (field("LF") + "one\n" + field("CR") + "two\r" + field("CRLF") + "three").encode(),
+    "ansi-superscript-two": field("Quadratic").encode("cp1252") + "y = ax\xb2 + bx + c \u20ac\r\n".encode("cp1252"),
+    "ansi-unassigned": field("Bytes").encode() + bytes([0x81, 0x8D, 0x8F, 0x90, 0x9D, 0xFF]) + b"\r\n",
+    "utf8-with-mark": b"\xef\xbb\xbf" + (field("Gr\u00f6\u00dfe") + "\u00b2 and \u20ac\r\n").encode(),
+    "utf8-without-mark": (field("\u00c4rger") + "\u00e4 \u00f6 \u00fc\r\n").encode(),
+    "surrogate-pair-in-field": ("\U0001F600" * 41 + "x" + "after the field\r\n").encode(),
+    "surrogate-pair-at-boundary": ("a" * 41 + "\U0001F600" + "text").encode(),
+    "invalid-utf8": b"\xc3\x28" + field("Broken").encode() + b"\xed\xa0\x80\r\n",
+    "letter-case": (field("zeta") + "\r\n" + field("Zeta") + "\r\n" + field("ZETA") + "\r\n"
+                    + field("alpha") + "\r\n").encode(),
+    "sharp-s-and-sigma": (field("STRASSE") + "\r\n" + field("stra\u00dfe") + "\r\n"
+                          + field("\u03a3") + "\r\n" + field("\u03c3") + "\r\n" + field("\u03c2")).encode(),
+    "nul-and-controls": field("Nul").encode() + b"a\x00b\x01c\x7f\r\n",
+}
+for name, content in files.items():
+    write("fuzz_helptopics", name, content)
