@@ -18,10 +18,19 @@ namespace {
 // Kept out of reach of the optimiser, so that the planted faults really happen.
 volatile int sink;
 
+// Forgets several objects: the scan for leaks is conservative, and the address of the last one
+// may still stand in a register or a stack slot when the program ends.
+void forgetObjects(const char *name)
+{
+    for (int k = 0; k < 8; ++k) {
+        QObject *forgotten = new QObject;
+        forgotten->setObjectName(QString::fromLatin1(name));
+    }
+}
+
 int leakOwnObject()
 {
-    QObject *forgotten = new QObject;
-    forgotten->setObjectName(QStringLiteral("forgotten"));
+    forgetObjects("forgotten");
     return 0;
 }
 
@@ -31,8 +40,7 @@ int leakFromEventLoop(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTimer::singleShot(0, &app, [&app] {
-        QObject *forgotten = new QObject;
-        forgotten->setObjectName(QStringLiteral("forgotten in a handler"));
+        forgetObjects("forgotten in a handler");
         app.quit();
     });
     return app.exec();
