@@ -1,5 +1,8 @@
 #include "app/fontwarmup.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <dlfcn.h>
 
 FontWarmUp::FontWarmUp()
@@ -8,12 +11,28 @@ FontWarmUp::FontWarmUp()
     // and the program needs no build dependency of its own for it.
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init)
-        m_thread = std::thread(init);
+    m_thread = std::thread([init, application = m_application.get_future()]() mutable {
+        if (init)
+            init();
+        if (application.get())
+            QFontDatabase::families();
+    });
+}
+
+void FontWarmUp::applicationReady()
+{
+    if (!m_released) {
+        m_released = true;
+        m_application.set_value(true);
+    }
 }
 
 FontWarmUp::~FontWarmUp()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_released) {
+        // No application came: the thread ends without touching the font database.
+        m_released = true;
+        m_application.set_value(false);
+    }
+    m_thread.join();
 }

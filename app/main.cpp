@@ -42,11 +42,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const FontWarmUp fonts;
+    FontWarmUp fonts;
     // One look on every desktop; the small scroll bars of the explorer window rely on it. Set
     // before the application exists, so that no other style is made and thrown away.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    fonts.applicationReady();
     // One icon for every window; the desktop entry's name lets the desktop match the windows
     // to the installed entry and icon.
     QApplication::setWindowIcon(applicationIcon());
