@@ -101,11 +101,15 @@ public:
         return true;
     }
 
-    // Clicks the middle of a control where the user sees it: whatever lies on top there (a
-    // pop-up over an item, say) gets the click. Returns what was hit.
+    // Clicks a point of a control (its middle unless told) where the user sees it: whatever
+    // lies on top there (a pop-up over an item, say) gets the click. Returns what was hit.
     QWidget *clickWhereSeen(QWidget *control) const
     {
-        const QPoint at = control->mapTo(m_interior, control->rect().center());
+        return clickWhereSeen(control, control->rect().center());
+    }
+    QWidget *clickWhereSeen(QWidget *control, const QPoint &point) const
+    {
+        const QPoint at = control->mapTo(m_interior, point);
         QWidget *hit = m_interior->childAt(at);
         if (!hit)
             hit = m_interior;
