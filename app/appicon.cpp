@@ -6,9 +6,11 @@
 QIcon applicationIcon()
 {
     // The 16 and 32 pixel pictures are drawn for their sizes, so each size is added for the
-    // toolkit to choose rather than letting it scale the large one down.
+    // toolkit to choose rather than letting it scale the large one down. Title bars and task
+    // switchers use these sizes; the larger pictures are installed for the desktop's launchers
+    // and are left out here, since every size of a window icon is decoded when a window opens.
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256 })
+    for (const int size : { 16, 32, 48, 64 })
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

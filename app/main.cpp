@@ -2,10 +2,10 @@
 
 #include "app/appicon.h"
 #include "app/commandline.h"
+#include "app/fontwarmup.h"
 #include "explorer/px21.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstring>
@@ -42,13 +42,15 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const FontWarmUp fonts;
+    // One look on every desktop; the small scroll bars of the explorer window rely on it. Set
+    // before the application exists, so that no other style is made and thrown away.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     // One icon for every window; the desktop entry's name lets the desktop match the windows
     // to the installed entry and icon.
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(PX_APP_ID));
-    // One look on every desktop; the small scroll bars of the explorer window rely on it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     PX21 px;
     px.show();

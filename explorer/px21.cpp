@@ -66,6 +66,7 @@ PX21::PX21(QWidget *parent)
     createPopups();
     createMenus();
     createTabOrder();
+    createAccessibility();
 
     load();
 }
@@ -559,6 +560,7 @@ void PX21::PlotGraph()
     for (const PlotSampling::Line &line : PlotSampling::curve(m_a, m_b, m_c, s))
         picPlot->drawLine(line.x1, line.y1, line.x2, line.y2);
     ShowRootsAndFactors();
+    updateAccessibleTexts();
 }
 
 void PX21::DrawAxes()

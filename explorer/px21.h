@@ -56,6 +56,7 @@ public:
     static QString titleFirstWord();
     static QString titleSecondWord();
     static QString explanation(int topic); // T1 .. T10 of the pop-ups
+    static QString accessibleText(const char *key); // what a screen reader is told
 
     // Draws the interior, as it looks now, on one page of the printer; the menu's Print does
     // the same on the default printer. Returns an empty text, or what went wrong.
@@ -78,6 +79,10 @@ private:
     void createPopups();
     void createMenus();
     void createTabOrder();
+    // Names and descriptions for screen readers (px21accessibility.cpp); the live ones are
+    // brought up to date by every PlotGraph and every change of the increment.
+    void createAccessibility();
+    void updateAccessibleTexts();
 
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});

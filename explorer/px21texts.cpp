@@ -176,3 +176,46 @@ QString PX21::explanation(int topic)
         return {};
     }
 }
+
+namespace {
+
+// What a screen reader is told about the controls beyond what they show: names for the
+// controls whose caption does not say what they are, descriptions for the results and the
+// highlighted items. Captions, box texts and root texts are read as they stand.
+const Caption accessibleTexts[] = {
+    { "txtA", QT_TRANSLATE_NOOP("PX21", "coefficient a") },
+    { "txtB", QT_TRANSLATE_NOOP("PX21", "coefficient b") },
+    { "txtC", QT_TRANSLATE_NOOP("PX21", "coefficient c") },
+    { "sclA", QT_TRANSLATE_NOOP("PX21", "coefficient a") },
+    { "sclB", QT_TRANSLATE_NOOP("PX21", "coefficient b") },
+    { "sclC", QT_TRANSLATE_NOOP("PX21", "coefficient c") },
+    // The coefficient a scroll bar sets and its arrow step: "a = 1; step 1".
+    { "scrollBarState", QT_TRANSLATE_NOOP("PX21", "%1 = %2; step %3") },
+    { "btnZoomIn", QT_TRANSLATE_NOOP("PX21", "Zoom in") },
+    { "btnZoomOut", QT_TRANSLATE_NOOP("PX21", "Zoom out") },
+    { "lblXP", QT_TRANSLATE_NOOP("PX21", "first root") },
+    { "lblXN", QT_TRANSLATE_NOOP("PX21", "second root") },
+    { "lblFctr", QT_TRANSLATE_NOOP("PX21", "factored form") },
+    { "highlighted", QT_TRANSLATE_NOOP("PX21", "Click for an explanation.") },
+    { "picPlot", QT_TRANSLATE_NOOP("PX21", "Graph") },
+    // Follows the graph's summary in its description.
+    { "picPlotHint", QT_TRANSLATE_NOOP("PX21", "Click or press Space for an explanation.") },
+    { "txtHelp", QT_TRANSLATE_NOOP("PX21", "Explanation") },
+    { "picshdw", QT_TRANSLATE_NOOP("PX21", "Shadow of the explanation") },
+    { "picRoots",
+        QT_TRANSLATE_NOOP("PX21",
+            "Quadratic formula: x equals minus b plus or minus the square root of b squared "
+            "minus 4ac, over 2a") },
+    { "picRootsHint", QT_TRANSLATE_NOOP("PX21", "Click or press Space to close the explanation.") },
+};
+
+} // namespace
+
+QString PX21::accessibleText(const char *key)
+{
+    for (const Caption &text : accessibleTexts) {
+        if (std::strcmp(text.control, key) == 0)
+            return tr(text.text);
+    }
+    return {};
+}

@@ -1,5 +1,6 @@
 #include "help/helptopics.h"
 #include "ordinaryuser.h"
+#include "timebudget.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -573,7 +574,7 @@ void TestHelpTopics::hundredThousandLines()
     QCOMPARE(result.entries.size(), count);
     QVERIFY(std::is_sorted(result.entries.begin(), result.entries.end(),
         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
-    QVERIFY2(best < 300, qPrintable(QString("took %1 ms").arg(best)));
+    QVERIFY2(best < TimeBudget::ms(300), qPrintable(QString("took %1 ms").arg(best)));
 }
 
 QTEST_GUILESS_MAIN(TestHelpTopics)

@@ -77,6 +77,12 @@ void TestRootsFactors::texts_data()
     QTest::newRow("tiny negative root prints 0.00") << 1.0 << 0.001 << 0.0 << "x1 = 0.00"
                                                     << "x2 = 0.00"
                                                     << "(x  - 0.00)(x  + 0.00)";
+    // An edge fuzz_rootsfactors brought up: b² underflows to 0 in double, so b² <= 4ac and the
+    // complex form is shown, although the exact b² - 4ac is positive.
+    QTest::newRow("b squared underflows")
+        << 0.5 << 1.3463068608444077e-312 << 0.0 << "x1 = 0.00 + 0.00i"
+        << "x2 = 0.00 - 0.00i"
+        << "0.5(x  + 0.00 - 0.00i)(x  + 0.00 + 0.00i)";
 }
 
 void TestRootsFactors::texts()

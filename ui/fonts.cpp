@@ -1,29 +1,45 @@
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-QString firstInstalled(const QStringList &wanted, const QString &fallback)
+// The designed faces first, then their closest substitutes. The font system picks the first
+// one installed when the text is first laid out; nothing is looked up before that, which keeps
+// the font database out of the program's start.
+const QStringList &sansFamilies()
 {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString &family : wanted) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    }
-    return fallback;
+    static const QStringList families {
+        QStringLiteral("MS Sans Serif"),
+        QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"),
+        QStringLiteral("Arimo"),
+    };
+    return families;
 }
 
-QFont make(const QString &family, double points, bool bold)
+const QStringList &serifFamilies()
 {
-    QFont font(family);
+    static const QStringList families {
+        QStringLiteral("MS Serif"),
+        QStringLiteral("Liberation Serif"),
+        QStringLiteral("Times New Roman"),
+        QStringLiteral("Tinos"),
+    };
+    return families;
+}
+
+QFont make(const QStringList &families, QFont::StyleHint hint, double points, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
     // Points at 96 dpi: 8.25 pt is 11 pixels, 9.75 pt is 13, 24 pt is 32.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -31,32 +47,14 @@ QFont make(const QString &family, double points, bool bold)
 
 namespace Fonts {
 
-QString sansFamily()
-{
-    static const QString family = firstInstalled(
-        { QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-            QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo") },
-        QStringLiteral("Sans Serif"));
-    return family;
-}
-
-QString serifFamily()
-{
-    static const QString family
-        = firstInstalled({ QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                             QStringLiteral("Times New Roman"), QStringLiteral("Tinos") },
-            QStringLiteral("Serif"));
-    return family;
-}
-
 QFont sans(double points, bool bold)
 {
-    return make(sansFamily(), points, bold);
+    return make(sansFamilies(), QFont::SansSerif, points, bold);
 }
 
 QFont serif(double points, bool bold)
 {
-    return make(serifFamily(), points, bold);
+    return make(serifFamilies(), QFont::Serif, points, bold);
 }
 
 } // namespace Fonts

@@ -10,8 +10,4 @@ namespace Fonts {
 QFont sans(double points, bool bold);
 QFont serif(double points, bool bold);
 
-// The families actually chosen on this machine (resolved once, on first use).
-QString sansFamily();
-QString serifFamily();
-
 } // namespace Fonts

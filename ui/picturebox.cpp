@@ -1,17 +1,83 @@
 #include "ui/picturebox.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
 
+namespace {
+
+// A picture box as a screen reader meets it: one picture, read by the name and description
+// its owner gives it. The captions laid over a drawing (the axis letters, the parts of the
+// formula) belong to the picture and are not offered as things to read apart from it.
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox *box)
+        : QAccessibleWidget(box, QAccessible::Graphic)
+    {
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->takesClicks())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && box()->takesClicks())
+            emit box()->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return { QStringLiteral("Space") };
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setScaleToPixels();
+}
+
+bool PictureBox::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
 QRect PictureBox::interior() const
@@ -64,6 +130,7 @@ QPointF PictureBox::toPixels(QPointF user) const
 void PictureBox::clear()
 {
     m_commands.clear();
+    m_imageValid = false;
     m_current = scaleRect().topLeft();
     rebuildImage();
 }
@@ -98,30 +165,69 @@ int PictureBox::lineCount() const
     return count;
 }
 
-void PictureBox::render(QPainter &painter, const Command &command) const
+void PictureBox::render(QPainter &painter, std::size_t from, std::size_t to, qreal imageRatio) const
 {
-    switch (command.kind) {
-    case Command::Line:
-        painter.setPen(QPen(command.colour, 1.0, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(command.line.translated(0.5, 0.5));
-        break;
-    case Command::Rect: {
-        QRectF area = QRectF(command.line.p1(), command.line.p2()).normalized();
-        // A band thinner than a pixel still covers the pixel it lies in.
-        if (area.height() < 1.0)
-            area.setHeight(1.0);
-        if (area.width() < 1.0)
-            area.setWidth(1.0);
-        painter.fillRect(area, command.colour);
-        break;
+    // Into the image, a line is as many device pixels wide as the image has per logical pixel;
+    // drawn as a cosmetic pen that takes the raster engine's fast path. Anywhere else (a page)
+    // it is one logical pixel wide and scales with the page.
+    QPen pen(Qt::black, imageRatio > 0 ? imageRatio : 1.0, Qt::SolidLine, Qt::SquareCap);
+    pen.setCosmetic(imageRatio > 0);
+    std::vector<QLineF> run;
+    while (from < to) {
+        const Command &command = m_commands[from];
+        switch (command.kind) {
+        case Command::Line: {
+            // A run of lines in one colour goes to the painter in one call.
+            run.clear();
+            std::size_t end = from;
+            while (end < to && m_commands[end].kind == Command::Line
+                && m_commands[end].colour == command.colour) {
+                // Through the middle of the pixels, so that a line keeps its place at any density.
+                run.push_back(m_commands[end].line.translated(0.5, 0.5));
+                ++end;
+            }
+            pen.setColor(command.colour);
+            painter.setPen(pen);
+            painter.drawLines(run.data(), int(run.size()));
+            from = end;
+            continue;
+        }
+        case Command::Rect: {
+            QRectF area = QRectF(command.line.p1(), command.line.p2()).normalized();
+            // A band thinner than a pixel still covers the pixel it lies in.
+            if (area.height() < 1.0)
+                area.setHeight(1.0);
+            if (area.width() < 1.0)
+                area.setWidth(1.0);
+            painter.fillRect(area, command.colour);
+            break;
+        }
+        case Command::Text:
+            painter.setPen(command.colour);
+            painter.setFont(font());
+            painter.drawStaticText(command.line.p1(), staticText(command.text));
+            break;
+        }
+        ++from;
     }
-    case Command::Text:
-        painter.setPen(command.colour);
-        painter.setFont(font());
-        painter.drawText(QRectF(command.line.p1(), QSizeF(1e5, 1e4)),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, command.text);
-        break;
+}
+
+// The laid-out text of a caption, kept while the box's font stays: a redraw prints the same
+// caption again and again.
+const QStaticText &PictureBox::staticText(const QString &text) const
+{
+    if (m_staticFont != font()) {
+        m_staticTexts.clear();
+        m_staticFont = font();
     }
+    auto found = m_staticTexts.find(text);
+    if (found == m_staticTexts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.setPerformanceHint(QStaticText::AggressiveCaching);
+        found = m_staticTexts.insert(text, layout);
+    }
+    return *found;
 }
 
 void PictureBox::replay(QPainter &painter) const
@@ -131,57 +237,67 @@ void PictureBox::replay(QPainter &painter) const
     painter.setClipRect(area);
     painter.fillRect(area, m_backColor);
     painter.translate(area.topLeft());
-    for (const Command &command : m_commands)
-        render(painter, command);
+    render(painter, 0, m_commands.size(), 0);
     painter.restore();
 }
 
 void PictureBox::paintCommand(const Command &command)
 {
     m_commands.push_back(command);
-    // A box resized while hidden gets its resize event only when shown: follow the size now.
-    if (m_image.isNull() || m_image.deviceIndependentSize().toSize() != interior().size()) {
-        rebuildImage();
-        return;
-    }
-    QPainter painter(&m_image);
-    painter.setClipRect(QRect(QPoint(0, 0), interior().size()));
-    render(painter, command);
-    painter.end();
     update(interior());
 }
 
 void PictureBox::rebuildImage()
 {
+    m_imageValid = false;
+    update();
+}
+
+// The image is brought up to date only when it is looked at: a redraw of many lines then
+// costs one painter on the image instead of one per line.
+const QImage &PictureBox::image() const
+{
     const QRect area = interior();
     const qreal ratio = devicePixelRatioF();
     if (area.isEmpty()) {
         m_image = QImage();
-        return;
+        return m_image;
     }
-    m_image = QImage(area.size() * ratio, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
+    // A box resized while hidden gets its resize event only when shown: follow the size now.
+    const bool stale = !m_imageValid || m_image.isNull()
+        || m_image.deviceIndependentSize().toSize() != area.size()
+        || !qFuzzyCompare(m_image.devicePixelRatio(), ratio);
+    if (!stale && m_painted == m_commands.size())
+        return m_image;
+
+    if (stale) {
+        if (m_image.size() != area.size() * ratio)
+            m_image = QImage(area.size() * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        m_painted = 0;
+    }
     QPainter painter(&m_image);
-    painter.fillRect(QRect(QPoint(0, 0), area.size()), m_backColor);
-    for (const Command &command : m_commands)
-        render(painter, command);
+    if (stale)
+        painter.fillRect(QRect(QPoint(0, 0), area.size()), m_backColor);
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    render(painter, m_painted, m_commands.size(), ratio);
+    m_painted = m_commands.size();
     painter.end();
-    update();
+    m_imageValid = true;
+    return m_image;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    // Moved to a screen of another pixel density: draw the image again at the new density.
-    if (!m_image.isNull() && !qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
-        rebuildImage();
+    const QImage &picture = image();
     QPainter painter(this);
     const QRect area = interior();
     // The image serves a raster device of its own pixel density. Anything else (a recording
     // for the printer, a device of another resolution) gets the drawing itself.
     const qreal deviceScale = painter.deviceTransform().m11();
     const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (raster && !m_image.isNull() && std::abs(deviceScale - m_image.devicePixelRatio()) < 0.01)
-        painter.drawImage(area.topLeft(), m_image);
+    if (raster && !picture.isNull() && std::abs(deviceScale - picture.devicePixelRatio()) < 0.01)
+        painter.drawImage(area.topLeft(), picture);
     else
         replay(painter);
     if (m_border) {
@@ -213,4 +329,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);
+}
+
+// The keyboard's click, for a box that has the focus: Space or Enter without a modifier; a
+// held key clicks once. Other keys go to the parent as usual.
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!clickKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

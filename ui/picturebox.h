@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -14,11 +17,17 @@
 // backing image and recorded in a display list. A repaint only copies the image; covering,
 // minimizing and restoring the window never ask the owner to draw again. When the box is
 // painted at another resolution than its image (a printer page, a screen of another pixel
-// density) the display list is replayed there instead, so the result stays sharp.
+// density) the display list is replayed there instead, so the result stays sharp. Drawing
+// operations only record; the image is brought up to date when it is painted or asked for.
 //
 // The box draws in user coordinates: a coordinate window (left, top, width, height) is mapped
 // onto the box's interior, x to the right and y downward. All conversion from user
 // coordinates to pixels happens in this class.
+//
+// A click is a press and release of the left mouse button, or Space or Enter while the box
+// has the focus. Towards a screen reader the box is one picture: its owner gives it a name
+// and a description, the labels inside it are not read one by one, and it offers a press
+// action while anything listens to its clicks.
 //
 // The box knows nothing of what it shows; its owner decides what to draw and when.
 class PictureBox : public QWidget {
@@ -47,9 +56,13 @@ public:
 
     // What has been drawn since the last clear, in logical pixels of the interior.
     int lineCount() const;
-    const QImage &image() const { return m_image; }
+    // The drawing at the screen's pixel density.
+    const QImage &image() const;
 
     QPointF toPixels(QPointF user) const;
+
+    // Whether anything listens to clicked(): only then is the box a thing to press.
+    bool takesClicks() const;
 
 signals:
     void clicked();
@@ -59,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Command {
@@ -69,7 +83,10 @@ private:
     };
 
     QRect interior() const;
-    void render(QPainter &painter, const Command &command) const;
+    // imageRatio: the device pixels per logical pixel of the image painted into, or 0 when
+    // painting anywhere else.
+    void render(QPainter &painter, std::size_t from, std::size_t to, qreal imageRatio) const;
+    const QStaticText &staticText(const QString &text) const;
     void replay(QPainter &painter) const;
     void paintCommand(const Command &command);
     void rebuildImage();
@@ -81,6 +98,10 @@ private:
     QColor m_foreColor = Qt::black;
     QPointF m_current;
     std::vector<Command> m_commands;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable QHash<QString, QStaticText> m_staticTexts;
+    mutable QFont m_staticFont;
+    mutable std::size_t m_painted = 0; // commands already painted into the image
+    mutable bool m_imageValid = false;
     bool m_pressed = false;
 };

@@ -1,0 +1,273 @@
+// px-bench-keepup: whether the explorer window keeps up with fast input, or leaves a backlog.
+//
+//   keepup/arrow-held     the upper arrow of sclA held down with the mouse for 1.5 s, so the
+//                         scroll bar's auto-repeat steps it again and again
+//   keepup/typed-enters   40 values typed into txtA, each followed by Enter, one every 10 ms
+//                         (four times the usual keyboard auto-repeat rate)
+//   keepup/typed-burst    the same 40 values arriving all at once, as a backlog of input
+//
+// The figure (the benchmark's time) is the lag of the last value: from the last input event
+// to the end of the first paint of the plot that shows the final value (txtA's text then is
+// the final one). max_lag_ms is the worst lag of any value, steps the number of values. The
+// window is shown on the offscreen platform, where paints happen as on a screen.
+//
+// Needs the explorer window's controls sclA, txtA and picPlot; "n/a" until they exist.
+
+#include "bench/benchsupport.h"
+#include "explorer/numbertext.h"
+#include "explorer/px21.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Sees every event after its receiver has handled it, so a paint is timed when it is done.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    std::function<void(QObject *, QEvent::Type)> handled;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        if (handled)
+            handled(receiver, type);
+        return result;
+    }
+};
+
+BenchApplication *benchApp()
+{
+    return static_cast<BenchApplication *>(QCoreApplication::instance());
+}
+
+QElapsedTimer clock;
+
+struct Paint {
+    qint64 ns;
+    QString shownA; // txtA's text when the plot was painted
+};
+
+// The explorer window, shown, with the controls the scenarios use and a log of plot paints.
+struct Explorer {
+    PX21 px;
+    QScrollBar *sclA = nullptr;
+    QLineEdit *txtA = nullptr;
+    QWidget *picPlot = nullptr;
+    std::vector<Paint> paints;
+
+    bool open(benchmark::State &state)
+    {
+        sclA = BenchSupport::control<QScrollBar>(&px, "sclA");
+        txtA = BenchSupport::control<QLineEdit>(&px, "txtA");
+        picPlot = BenchSupport::control<QWidget>(&px, "picPlot");
+        if (!sclA || !txtA || !picPlot) {
+            BenchSupport::notAvailable(state, QStringLiteral("PX21 has no sclA/txtA/picPlot yet"));
+            return false;
+        }
+        px.show();
+        if (!QTest::qWaitForWindowExposed(&px)) {
+            state.SkipWithError("the explorer window was not exposed");
+            return false;
+        }
+        QTest::qWait(50);
+        benchApp()->handled = [this](QObject *receiver, QEvent::Type type) {
+            if (type == QEvent::Paint && receiver == picPlot)
+                paints.push_back({ clock.nsecsElapsed(), txtA->text() });
+        };
+        return true;
+    }
+
+    ~Explorer() { benchApp()->handled = nullptr; }
+
+    // The first paint at or after ns whose txtA text satisfies shows, or null.
+    const Paint *paintAfter(qint64 ns, const std::function<bool(const QString &)> &shows) const
+    {
+        for (const Paint &paint : paints) {
+            if (paint.ns >= ns && shows(paint.shownA))
+                return &paint;
+        }
+        return nullptr;
+    }
+};
+
+// Reports the lag of the last step as the benchmark's time; the worst one as a counter.
+// stepTimes[k] is when value k arrived, texts[k] what txtA shows once it is applied.
+void reportLags(benchmark::State &state, const Explorer &explorer,
+    const std::vector<qint64> &stepTimes, const std::vector<QString> &texts, double &worstMs)
+{
+    const int steps = int(stepTimes.size());
+    for (int k = 0; k < steps; ++k) {
+        // Value k counts as shown once a paint shows it or any later value.
+        auto showsKOrLater = [&](const QString &shown) {
+            for (int j = k; j < steps; ++j) {
+                if (texts[j] == shown)
+                    return true;
+            }
+            return false;
+        };
+        const Paint *paint = explorer.paintAfter(stepTimes[k], showsKOrLater);
+        if (!paint) {
+            state.SkipWithError(QStringLiteral("value %1 of %2 never reached the screen")
+                                    .arg(k + 1)
+                                    .arg(steps)
+                                    .toUtf8()
+                                    .constData());
+            return;
+        }
+        const double lagMs = (paint->ns - stepTimes[k]) / 1e6;
+        worstMs = std::max(worstMs, lagMs);
+        if (k == steps - 1)
+            state.SetIterationTime(lagMs / 1e3);
+    }
+}
+
+QPoint upperArrow(QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar)
+        .center();
+}
+
+void arrowHeld(benchmark::State &state)
+{
+    double worstMs = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        Explorer explorer;
+        if (!explorer.open(state))
+            return;
+        std::vector<qint64> stepTimes;
+        std::vector<int> positions;
+        // actionTriggered comes before the new position is set, so before the refresh.
+        QObject::connect(explorer.sclA, &QAbstractSlider::actionTriggered, explorer.sclA,
+            [&] { stepTimes.push_back(clock.nsecsElapsed()); });
+        QObject::connect(explorer.sclA, &QAbstractSlider::valueChanged, explorer.sclA,
+            [&](int position) { positions.push_back(position); });
+        const QPoint arrow = upperArrow(explorer.sclA);
+        QTest::mousePress(explorer.sclA, Qt::LeftButton, {}, arrow);
+        QTest::qWait(1500);
+        QTest::mouseRelease(explorer.sclA, Qt::LeftButton, {}, arrow);
+        QTest::qWait(200);
+        if (stepTimes.size() < 3 || positions.size() != stepTimes.size()) {
+            state.SkipWithError("the held arrow did not repeat");
+            return;
+        }
+        std::vector<QString> texts;
+        for (int position : positions)
+            texts.push_back(
+                NumberText::boxText(NumberText::coefficientFromPosition(position), true));
+        reportLags(state, explorer, stepTimes, texts, worstMs);
+        steps = int(stepTimes.size());
+    }
+    state.counters["max_lag_ms"] = worstMs;
+    state.counters["steps"] = steps;
+}
+
+// Posts the keys of one typed value and Enter to the box.
+void typeValue(QLineEdit *box, const QString &value)
+{
+    QCoreApplication::postEvent(
+        box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier));
+    QCoreApplication::postEvent(
+        box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier));
+    for (QChar ch : value) {
+        const int key = ch == u'.' ? Qt::Key_Period : Qt::Key_0 + ch.digitValue();
+        QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, {}, QString(ch)));
+        QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key, {}, QString(ch)));
+    }
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
+}
+
+void typedEnters(benchmark::State &state, int intervalMs)
+{
+    const int steps = 40;
+    double worstMs = 0;
+    for (auto _ : state) {
+        Explorer explorer;
+        if (!explorer.open(state))
+            return;
+        std::vector<QString> typed, texts;
+        for (int k = 0; k < steps; ++k) {
+            typed.push_back(QString::number(1 + 0.5 * (k + 1)));
+            texts.push_back(NumberText::boxText(NumberText::read(typed.back()), true));
+        }
+        std::vector<qint64> stepTimes;
+        if (intervalMs == 0) {
+            for (int k = 0; k < steps; ++k) {
+                stepTimes.push_back(clock.nsecsElapsed());
+                typeValue(explorer.txtA, typed[k]);
+            }
+        } else {
+            QTimer timer;
+            timer.setTimerType(Qt::PreciseTimer);
+            timer.setInterval(intervalMs);
+            QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+                const int k = int(stepTimes.size());
+                stepTimes.push_back(clock.nsecsElapsed());
+                typeValue(explorer.txtA, typed[k]);
+                if (k + 1 == steps)
+                    timer.stop();
+            });
+            timer.start();
+            if (!QTest::qWaitFor([&] { return !timer.isActive(); }, steps * intervalMs * 10)) {
+                state.SkipWithError("the typing timer did not finish");
+                return;
+            }
+        }
+        QTest::qWait(200);
+        reportLags(state, explorer, stepTimes, texts, worstMs);
+    }
+    state.counters["max_lag_ms"] = worstMs;
+    state.counters["steps"] = steps;
+}
+
+void registerAll()
+{
+    clock.start();
+    auto settings = [](benchmark::internal::Benchmark *benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    };
+    settings(benchmark::RegisterBenchmark("keepup/arrow-held", arrowHeld));
+    settings(benchmark::RegisterBenchmark("keepup/typed-enters", typedEnters, 10));
+    settings(benchmark::RegisterBenchmark("keepup/typed-burst", typedEnters, 0));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return BenchSupport::run(
+        argc, argv, registerAll, [](int &count, char **values) -> QApplication * {
+            return new BenchApplication(count, values);
+        });
+}

@@ -1,0 +1,189 @@
+// px-bench-refresh: the cost of one full refresh of the explorer window at each zoom factor.
+//
+// A refresh is UpdateCoefficients -> PlotGraph -> ShowRootsAndFactors. It is measured at
+// three depths, so that a slow figure shows where the time goes:
+//
+//   refresh/logic/scale:S   the pure work: three coefficients from scroll-bar positions and
+//                           their box texts, the axes and the curve, the roots and factors
+//   refresh/plot/scale:S    the same, plus drawing the plot into a PictureBox of the plot's
+//                           size (the ui layer's image), as PlotGraph draws it
+//   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
+//                           position runs the whole chain, drawing into the plot's image and
+//                           writing the labels included; the screen paint that follows is not
+//
+// The window figure needs nothing of PX21 but its controls, found by object name: sclA (its
+// change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and lblXP (to
+// check that the refresh ran). Until they exist the figure is "n/a". PX21's refresh routines
+// stay private; a test hook is not needed.
+//
+// The coefficient a alternates between 1 and 1.1 from one refresh to the next, as a scroll
+// bar held down would change it, so no result can be carried over.
+
+#include "bench/benchsupport.h"
+#include "explorer/numbertext.h"
+#include "explorer/plotsampling.h"
+#include "explorer/px21.h"
+#include "explorer/rootsfactors.h"
+#include "ui/colours.h"
+#include "ui/picturebox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The zoom factors reported: far in, as the window opens, a few clicks out, far out, and the
+// two ends the window allows.
+struct ScaleCase {
+    const char *label;
+    double scale;
+};
+const std::vector<ScaleCase> scaleCases = {
+    { "min", PlotSampling::minScale },
+    { "0.0625", 0.0625 },
+    { "1", 1 },
+    { "4", 4 },
+    { "64", 64 },
+    { "max", PlotSampling::maxScale },
+};
+
+// The scroll-bar positions of a: -10 and -11 (a = 1 and a = 1.1); b and c stay at -10.
+int positionOfA(int iteration)
+{
+    return iteration % 2 == 0 ? -10 : -11;
+}
+
+struct LogicResult {
+    QString boxes[3];
+    PlotSampling::Axes axes;
+    std::vector<PlotSampling::Line> curve;
+    RootsAndFactors texts;
+};
+
+void logicRefresh(int positionA, double scale, LogicResult &out)
+{
+    const double a = NumberText::coefficientFromPosition(positionA);
+    const double b = NumberText::coefficientFromPosition(-10);
+    const double c = NumberText::coefficientFromPosition(-10);
+    out.boxes[0] = NumberText::boxText(a, true);
+    out.boxes[1] = NumberText::boxText(b, false);
+    out.boxes[2] = NumberText::boxText(c, false);
+    out.axes = PlotSampling::axes(scale);
+    out.curve = PlotSampling::curve(a, b, c, scale);
+    out.texts = RootsAndFactors::compute(a, b, c);
+}
+
+void refreshLogic(benchmark::State &state, double scale)
+{
+    LogicResult result;
+    int i = 0;
+    for (auto _ : state) {
+        logicRefresh(positionOfA(i++), scale, result);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+    }
+    state.counters["segments"] = double(result.curve.size());
+}
+
+void refreshPlot(benchmark::State &state, double scale)
+{
+    // The plot box as the window lays it out: 3015 x 3000 twips, white on navy.
+    PictureBox box;
+    box.resize(201, 200);
+    box.setBackColor(Colours::navy);
+    box.setForeColor(Colours::white);
+    box.setScale(-100 * scale, -100 * scale, 200 * scale, 200 * scale);
+    const QString caption = QStringLiteral("1 Unit/Division");
+    LogicResult result;
+    int i = 0;
+    for (auto _ : state) {
+        logicRefresh(positionOfA(i++), scale, result);
+        box.clear();
+        for (const PlotSampling::Line &line : result.axes.lines)
+            box.drawLine(line.x1, line.y1, line.x2, line.y2);
+        for (const PlotSampling::Band &band : result.axes.bands)
+            box.fillRect(band.left, band.top, band.right, band.bottom);
+        box.setCurrentPosition(-100 * scale, -100 * scale);
+        box.printText(caption);
+        for (const PlotSampling::Line &line : result.curve)
+            box.drawLine(line.x1, line.y1, line.x2, line.y2);
+        benchmark::DoNotOptimize(box.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["lines"] = double(box.lineCount());
+}
+
+void refreshWindow(benchmark::State &state, double scale)
+{
+    PX21 px;
+    px.show();
+    QCoreApplication::processEvents();
+    auto *sclA = BenchSupport::control<QScrollBar>(&px, "sclA");
+    auto *lblXP = BenchSupport::control<QLabel>(&px, "lblXP");
+    if (!sclA || !lblXP) {
+        BenchSupport::notAvailable(state, QStringLiteral("PX21 has no sclA/lblXP yet"));
+        for (auto _ : state) { }
+        return;
+    }
+    const QString zoomProblem = BenchSupport::zoomTo(&px, scale);
+    if (!zoomProblem.isEmpty()) {
+        state.SkipWithError(zoomProblem.toUtf8().constData());
+        for (auto _ : state) { }
+        return;
+    }
+    // The refresh must really run: the first root of x² + x + 1 differs from that of
+    // 1.1x² + x + 1.
+    sclA->setValue(positionOfA(0));
+    const QString before = lblXP->text();
+    sclA->setValue(positionOfA(1));
+    if (lblXP->text() == before) {
+        state.SkipWithError("setting sclA did not refresh the roots");
+        for (auto _ : state) { }
+        return;
+    }
+    // The plot records its drawing and paints it into its image when that is looked at; the
+    // refresh is counted with the image brought up to date, as the next screen paint needs it.
+    auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
+    int i = 0;
+    for (auto _ : state) {
+        sclA->setValue(positionOfA(i++));
+        if (picPlot)
+            benchmark::DoNotOptimize(picPlot->image().constBits());
+    }
+    QCoreApplication::processEvents();
+}
+
+void registerAll()
+{
+    using Function = void (*)(benchmark::State &, double);
+    const struct {
+        const char *depth;
+        Function function;
+    } depths[] = {
+        { "logic", refreshLogic },
+        { "plot", refreshPlot },
+        { "window", refreshWindow },
+    };
+    for (const auto &depth : depths) {
+        for (const ScaleCase &scale : scaleCases) {
+            const std::string name
+                = std::string("refresh/") + depth.depth + "/scale:" + scale.label;
+            benchmark::RegisterBenchmark(name.c_str(), depth.function, scale.scale)
+                ->Unit(benchmark::kMicrosecond)
+                ->MinTime(0.05)
+                ->Repetitions(15)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return BenchSupport::run(argc, argv, registerAll);
+}

@@ -1,0 +1,192 @@
+#include "explorer/graphsummary.h"
+
+#include "explorer/decimaldigits.h"
+#include "explorer/plotsampling.h"
+#include "explorer/rootsfactors.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The sentence's fixed texts.
+const char *const context = "GraphSummary";
+const char *const sentenceText = QT_TRANSLATE_NOOP("GraphSummary", "Graph of %1: %2; %3");
+const char *const hugeText = QT_TRANSLATE_NOOP(
+    "GraphSummary", "Graph of an equation whose coefficients are too large to describe; %1");
+const char *const rangeText = QT_TRANSLATE_NOOP("GraphSummary", "visible range %1 to %2");
+const char *const outsideText
+    = QT_TRANSLATE_NOOP("GraphSummary", "it lies outside the visible range %1 to %2");
+const char *const upwardText = QT_TRANSLATE_NOOP("GraphSummary", "opens upward");
+const char *const downwardText = QT_TRANSLATE_NOOP("GraphSummary", "opens downward");
+const char *const lineText = QT_TRANSLATE_NOOP("GraphSummary", "a straight line of slope %1");
+const char *const horizontalText = QT_TRANSLATE_NOOP("GraphSummary", "a horizontal line");
+const char *const vertexText = QT_TRANSLATE_NOOP("GraphSummary", "vertex at (%1, %2)");
+const char *const vertexTooFarText
+    = QT_TRANSLATE_NOOP("GraphSummary", "vertex too far out to name");
+const char *const crossesTwiceText
+    = QT_TRANSLATE_NOOP("GraphSummary", "crosses the x axis at %1 and %2");
+const char *const crossesOnceText = QT_TRANSLATE_NOOP("GraphSummary", "crosses the x axis at %1");
+const char *const touchesText = QT_TRANSLATE_NOOP("GraphSummary", "touches the x axis at %1");
+const char *const noCrossingText = QT_TRANSLATE_NOOP("GraphSummary", "does not cross the x axis");
+const char *const onAxisText = QT_TRANSLATE_NOOP("GraphSummary", "lies on the x axis");
+const char *const crossingsTooFarText
+    = QT_TRANSLATE_NOOP("GraphSummary", "meets the x axis too far out to name");
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+// A coefficient's magnitude as the boxes write it, with its leading zero.
+QString magnitude(double value)
+{
+    return RootsAndFactors::prefix(std::abs(value));
+}
+
+// A point of the graph with two decimals as the root labels write them; far out, where two
+// decimals would mean dozens of digits, the short form.
+QString point(double value)
+{
+    return std::abs(value) < 1e15 ? RootsAndFactors::fixed2(value)
+                                  : GraphSummary::shortNumber(value);
+}
+
+// "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.
+QString term(double coefficient, const QString &power, bool first)
+{
+    const QString digits
+        = std::abs(coefficient) == 1 && !power.isEmpty() ? QString() : magnitude(coefficient);
+    if (first)
+        return (coefficient < 0 ? QStringLiteral("-") : QString()) + digits + power;
+    return (coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + digits + power;
+}
+
+QString parabolaClauses(double a, double b, double c)
+{
+    QStringList clauses { text(a > 0 ? upwardText : downwardText) };
+
+    // Vertex and crossings from the same terms as the roots: r = -b/2a, d = √(b² - 4ac)/2a.
+    const double bSquared = std::pow(b, 2);
+    const double fourAC = (4 * a) * c;
+    const double r = -0.5 * b / a;
+    const double vertexY = c - bSquared / (4 * a);
+    if (std::isfinite(r) && std::isfinite(vertexY))
+        clauses << text(vertexText).arg(point(r), point(vertexY));
+    else
+        clauses << text(vertexTooFarText);
+
+    if (!std::isfinite(bSquared) || !std::isfinite(fourAC) || !std::isfinite(r)) {
+        clauses << text(crossingsTooFarText);
+    } else if (fourAC > bSquared) {
+        clauses << text(noCrossingText);
+    } else if (fourAC == bSquared) {
+        clauses << text(touchesText).arg(point(r));
+    } else {
+        const double d = std::abs(0.5 * std::sqrt(bSquared - fourAC) / a);
+        if (std::isfinite(r - d) && std::isfinite(r + d))
+            clauses << text(crossesTwiceText).arg(point(r - d), point(r + d));
+        else
+            clauses << text(crossingsTooFarText);
+    }
+    return clauses.join(QStringLiteral(", "));
+}
+
+QString lineClauses(double b, double c)
+{
+    if (b == 0)
+        return text(horizontalText) + QStringLiteral(", ")
+            + text(c == 0 ? onAxisText : noCrossingText);
+    const QString slope = (b < 0 ? QStringLiteral("-") : QString()) + magnitude(b);
+    const double root = -c / b;
+    return text(lineText).arg(slope) + QStringLiteral(", ")
+        + (std::isfinite(root) ? text(crossesOnceText).arg(point(root))
+                               : text(crossingsTooFarText));
+}
+
+} // namespace
+
+namespace GraphSummary {
+
+QString equation(double a, double b, double c)
+{
+    QString out = QStringLiteral("y = ");
+    bool first = true;
+    const struct {
+        double coefficient;
+        QString power;
+    } terms[] = { { a, QStringLiteral("x\u00b2") }, { b, QStringLiteral("x") }, { c, QString() } };
+    for (const auto &t : terms) {
+        if (t.coefficient == 0)
+            continue;
+        out += term(t.coefficient, t.power, first);
+        first = false;
+    }
+    return first ? out + u'0' : out;
+}
+
+QString shortNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Three significant digits of the decimal number, a half going up.
+    const DecimalDigits decimal = DecimalDigits::of(std::abs(value));
+    std::string digits = decimal.digits.substr(0, 3);
+    int exponent = decimal.exponent;
+    if (decimal.digits.size() > 3 && decimal.digits[3] >= '5') {
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[k];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (exponent >= 6 || exponent < -4) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += '.' + digits.substr(1);
+        const int e = std::abs(exponent);
+        out += (exponent < 0 ? "E-" : "E+") + std::string(e < 10 ? "0" : "") + std::to_string(e);
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+            out = digits + std::string(whole - digits.size(), '0');
+        else
+            out = digits.substr(0, whole) + '.' + digits.substr(whole);
+    } else {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    if (value < 0)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString describe(double a, double b, double c, double scale)
+{
+    const QString half = shortNumber(10 * scale);
+    const QString low = u'-' + half;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
+        return text(hugeText).arg(text(rangeText).arg(low, half));
+
+    const QString shape = a != 0 ? parabolaClauses(a, b, c) : lineClauses(b, c);
+    // Nothing of the graph is drawn when no segment starts inside the plot box.
+    const bool outside = PlotSampling::curve(a, b, c, scale).empty();
+    const QString range = text(outside ? outsideText : rangeText).arg(low, half);
+    return text(sentenceText).arg(equation(a, b, c), shape, range);
+}
+
+} // namespace GraphSummary

@@ -1,0 +1,87 @@
+// The explorer window as a screen reader presents it. Every control keeps its look and its
+// behaviour; it gets a name where its caption does not say what it is, and a description
+// where it shows a result. The toolkit tells a screen reader of every change of a name, a
+// description, a label's text or a scroll bar's position, so setting them is all it takes.
+
+#include "explorer/graphsummary.h"
+#include "explorer/numbertext.h"
+#include "explorer/px21.h"
+#include "explorer/rootsfactors.h"
+#include "ui/label.h"
+#include "ui/picturebox.h"
+#include "ui/scaledscrollbaraccessible.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+void PX21::createAccessibility()
+{
+    // A screen reader hears a scroll bar's coefficient as its value, not the bar's position,
+    // which runs the other way (the top of the bar is the largest coefficient).
+    ScaledScrollBarAccessible::install();
+    for (QScrollBar *bar : { sclA, sclB, sclC })
+        bar->setProperty(ScaledScrollBarAccessible::scaleProperty, -0.1);
+
+    const struct {
+        QWidget *control;
+        const char *name;
+    } named[] = {
+        { txtA, "txtA" },
+        { txtB, "txtB" },
+        { txtC, "txtC" },
+        { sclA, "sclA" },
+        { sclB, "sclB" },
+        { sclC, "sclC" },
+        { btnZoomIn, "btnZoomIn" },
+        { btnZoomOut, "btnZoomOut" },
+        { picPlot, "picPlot" },
+        { txtHelp, "txtHelp" },
+        { picshdw, "picshdw" },
+        { picRoots, "picRoots" },
+    };
+    for (const auto &control : named)
+        control.control->setAccessibleName(accessibleText(control.name));
+
+    // The results are read by their texts; the description says which result a text is.
+    lblXP->setAccessibleDescription(accessibleText("lblXP"));
+    lblXN->setAccessibleDescription(accessibleText("lblXN"));
+    lblFctr->setAccessibleDescription(accessibleText("lblFctr"));
+
+    // The highlighted captions say that a click explains them; so does the graph, after its
+    // summary (updateAccessibleTexts).
+    for (Label *item : { lblQuads, lblQ1, lblQ2, lblQ3, lblQ4, lblQ5, Label4, Label2, lblFctrs })
+        item->setAccessibleDescription(accessibleText("highlighted"));
+    picRoots->setAccessibleDescription(accessibleText("picRootsHint"));
+
+    picTitle->setAccessibleName(titleFirstWord() + u' ' + titleSecondWord());
+    picTitle->setAccessibleDescription(captionOf("Label18"));
+
+    // The scroll bars' descriptions carry the increment, which a click on an option changes
+    // without a redraw. These run after the options' own handling.
+    for (QRadioButton *option : { optSmll, optMdm, optLrg })
+        connect(option, &QRadioButton::clicked, this, &PX21::updateAccessibleTexts);
+}
+
+// The descriptions that follow the state: each scroll bar's coefficient and arrow step, and
+// the summary of the graph as PlotGraph has just drawn it.
+void PX21::updateAccessibleTexts()
+{
+    const struct {
+        QScrollBar *bar;
+        const char *letter;
+    } bars[] = { { sclA, "Label5" }, { sclB, "Label6" }, { sclC, "Label7" } };
+    for (const auto &entry : bars) {
+        // What the bar itself sets: a typed value in force does not move the bar.
+        const double value = NumberText::coefficientFromPosition(entry.bar->value());
+        const double step = entry.bar->singleStep() / 10.0;
+        entry.bar->setAccessibleDescription(
+            accessibleText("scrollBarState")
+                .arg(captionOf(entry.letter), RootsAndFactors::prefix(value),
+                    RootsAndFactors::prefix(step)));
+    }
+    picPlot->setAccessibleDescription(GraphSummary::describe(m_a, m_b, m_c, plotScale)
+        + QStringLiteral(". ") + accessibleText("picPlotHint"));
+}

@@ -1,0 +1,455 @@
+// The explorer window as a screen reader meets it, read through Qt's accessibility interfaces
+// (the ones AT-SPI serves to Orca): names, descriptions and values of the controls at start-up
+// and after changes, the announcements of those changes, the press actions of the highlighted
+// items, and the keyboard's way to the scroll bars and the graph's explanation.
+
+#include "explorer/graphsummary.h"
+#include "explorer/px21.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#ifdef PX_PLATFORM_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Without a screen reader the toolkit sends no accessibility events. Qt's own tests switch
+// them on through the platform integration, as a screen reader's arrival would.
+bool switchAccessibilityOn()
+{
+#ifdef PX_PLATFORM_ACCESSIBILITY
+    if (QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+#endif
+    return QAccessible::isActive();
+}
+
+// The announcements the toolkit makes, as (object name, event type).
+std::vector<std::pair<QString, QAccessible::Event>> announced;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (event->object())
+        announced.emplace_back(event->object()->objectName(), event->type());
+}
+
+bool wasAnnounced(const char *name, QAccessible::Event type)
+{
+    for (const auto &event : announced) {
+        if (event.first == QLatin1String(name) && event.second == type)
+            return true;
+    }
+    return false;
+}
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+void clickArrow(QScrollBar *bar, QStyle::SubControl arrow)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
+}
+
+const char *const graphHint = ". Click or press Space for an explanation.";
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp_data();
+    void startUp();
+    void scrollBarValues();
+    void picturesAreOneThingToRead();
+    void highlightedItemsCanBePressed_data();
+    void highlightedItemsCanBePressed();
+    void changesAreReadAndAnnounced();
+    void typedValueLeavesTheScrollBarsDescription();
+    void keyboardStepsByTheIncrement_data();
+    void keyboardStepsByTheIncrement();
+    void spaceOnTheGraphExplains();
+
+private:
+    template<class T = QWidget> T *control(const char *name) const
+    {
+        return m_window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString read(const char *name, QAccessible::Text text) const
+    {
+        QAccessibleInterface *face = accessible(control(name));
+        return face ? face->text(text) : QStringLiteral("<no interface>");
+    }
+
+    bool m_announcing = false;
+    std::unique_ptr<PX21> m_window;
+};
+
+void TestAccessibility::initTestCase()
+{
+    m_announcing = switchAccessibilityOn();
+    if (m_announcing)
+        QAccessible::installUpdateHandler(recordEvent);
+}
+
+void TestAccessibility::init()
+{
+    m_window = std::make_unique<PX21>();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    announced.clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    PX21::refreshProbe = nullptr;
+    m_window.reset();
+}
+
+// What a screen reader reads of each control when the window has opened. The controls keep
+// their own object names; a label is named by its text.
+void TestAccessibility::startUp_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("value");
+
+    const int edit = QAccessible::EditableText;
+    const int bar = QAccessible::ScrollBar;
+    const int text = QAccessible::StaticText;
+    const int picture = QAccessible::Graphic;
+    QTest::newRow("a box") << "txtA" << edit << "coefficient a"
+                           << ""
+                           << " 1";
+    QTest::newRow("b box") << "txtB" << edit << "coefficient b"
+                           << ""
+                           << "+ 1";
+    QTest::newRow("c box") << "txtC" << edit << "coefficient c"
+                           << ""
+                           << "+ 1";
+    QTest::newRow("a scroll bar") << "sclA" << bar << "coefficient a"
+                                  << "a = 1; step 1"
+                                  << "1";
+    QTest::newRow("b scroll bar") << "sclB" << bar << "coefficient b"
+                                  << "b = 1; step 1"
+                                  << "1";
+    QTest::newRow("c scroll bar") << "sclC" << bar << "coefficient c"
+                                  << "c = 1; step 1"
+                                  << "1";
+    QTest::newRow("first root") << "lblXP" << text << "x1 = -0.50 + 0.87i"
+                                << "first root"
+                                << "";
+    QTest::newRow("second root") << "lblXN" << text << "x2 = -0.50 - 0.87i"
+                                 << "second root"
+                                 << "";
+    QTest::newRow("factors") << "lblFctr" << text << "(x  + 0.50 - 0.87i)(x  + 0.50 + 0.87i)"
+                             << "factored form"
+                             << "";
+    QTest::newRow("graph") << "picPlot" << picture << "Graph"
+                           << QStringLiteral("Graph of y = x² + x + 1: opens upward, vertex at "
+                                             "(-0.50, 0.75), does not cross the x axis; visible "
+                                             "range -10 to 10")
+            + graphHint << "";
+    QTest::newRow("title") << "picTitle" << picture << "Parabolix Studio"
+                           << "Version 2.1"
+                           << "";
+    QTest::newRow("formula") << "picRoots" << picture
+                             << "Quadratic formula: x equals minus b plus or minus the square "
+                                "root of b squared minus 4ac, over 2a"
+                             << "Click or press Space to close the explanation."
+                             << "";
+    QTest::newRow("explanation") << "txtHelp" << edit << "Explanation"
+                                 << ""
+                                 << "";
+    QTest::newRow("zoom in") << "btnZoomIn" << int(QAccessible::Button) << "Zoom in"
+                             << ""
+                             << "";
+    QTest::newRow("zoom out") << "btnZoomOut" << int(QAccessible::Button) << "Zoom out"
+                              << ""
+                              << "";
+    QTest::newRow("increment option") << "optSmll" << int(QAccessible::RadioButton) << "0.1"
+                                      << ""
+                                      << "";
+    QTest::newRow("equation form") << "lblQ1" << text << " y = a.x² + b.x + c"
+                                   << "Click for an explanation."
+                                   << "";
+    QTest::newRow("plain caption") << "lblY" << text << "y ="
+                                   << ""
+                                   << "";
+}
+
+void TestAccessibility::startUp()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, value);
+
+    QWidget *widget = m_window->findChild<QWidget *>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QAccessibleInterface *face = accessible(widget);
+    QVERIFY(face);
+    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(face->text(QAccessible::Value), value);
+}
+
+// A scroll bar's value is its coefficient, so that "increase" makes the coefficient larger and
+// setting a value through the screen reader moves the bar to it.
+void TestAccessibility::scrollBarValues()
+{
+    for (const char *name : { "sclA", "sclB", "sclC" }) {
+        QAccessibleValueInterface *value = accessible(control(name))->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), 1.0);
+        QCOMPARE(value->minimumValue().toDouble(), -99.9);
+        QCOMPARE(value->maximumValue().toDouble(), 99.9);
+        QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+        QCOMPARE(read(name, QAccessible::Value), QStringLiteral("1"));
+    }
+    QAccessibleValueInterface *c = accessible(control("sclC"))->valueInterface();
+    c->setCurrentValue(0.7);
+    QCOMPARE(control<QScrollBar>("sclC")->value(), -7);
+    QCOMPARE(m_window->c(), 0.7);
+    QCOMPARE(c->currentValue().toDouble(), 0.7);
+    QTest::mouseClick(control<QRadioButton>("optLrg"), Qt::LeftButton);
+    QCOMPARE(c->minimumStepSize().toDouble(), 10.0);
+}
+
+// The axis letters of the graph and the parts of the formula are not read one by one: the
+// picture's name and description say what it shows.
+void TestAccessibility::picturesAreOneThingToRead()
+{
+    for (const char *name : { "picPlot", "picRoots", "picTitle" }) {
+        QVERIFY2(!control(name)->children().isEmpty(), name);
+        QCOMPARE(accessible(control(name))->childCount(), 0);
+    }
+    // The caption labels themselves are still there for whoever asks them.
+    QCOMPARE(read("Label13", QAccessible::Name), QStringLiteral("+y"));
+}
+
+void TestAccessibility::highlightedItemsCanBePressed_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("formula");
+
+    QTest::newRow("forms heading") << "lblQuads" << 1 << false;
+    QTest::newRow("form 1") << "lblQ1" << 2 << false;
+    QTest::newRow("form 2") << "lblQ2" << 3 << false;
+    QTest::newRow("form 3") << "lblQ3" << 4 << false;
+    QTest::newRow("form 4") << "lblQ4" << 5 << false;
+    QTest::newRow("form 5") << "lblQ5" << 6 << false;
+    QTest::newRow("Equation") << "Label4" << 7 << false;
+    QTest::newRow("Roots") << "Label2" << 8 << true;
+    QTest::newRow("Factors") << "lblFctrs" << 9 << false;
+    QTest::newRow("graph") << "picPlot" << 10 << false;
+}
+
+// Each highlighted item says that a click explains it, and a screen reader's press action
+// does what the click does.
+void TestAccessibility::highlightedItemsCanBePressed()
+{
+    QFETCH(QString, item);
+    QFETCH(int, topic);
+    QFETCH(bool, formula);
+
+    QAccessibleInterface *face = accessible(m_window->findChild<QWidget *>(item));
+    QVERIFY(face);
+    QVERIFY(face->text(QAccessible::Description).endsWith(QLatin1String("for an explanation.")));
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    auto *text = control<QPlainTextEdit>("txtHelp");
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), PX21::explanation(topic));
+    QCOMPARE(control("picRoots")->isVisible(), formula);
+
+    // The formula's press hides it all again, as its click does.
+    if (formula) {
+        accessible(control("picRoots"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!text->isVisible());
+        QVERIFY(!control("picRoots")->isVisible());
+    }
+}
+
+// A change of a coefficient or of the zoom is read at once, and the toolkit announces it.
+void TestAccessibility::changesAreReadAndAnnounced()
+{
+    clickArrow(control<QScrollBar>("sclB"), QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(read("sclB", QAccessible::Value), QStringLiteral("2"));
+    QCOMPARE(read("sclB", QAccessible::Description), QStringLiteral("b = 2; step 1"));
+    QCOMPARE(read("txtB", QAccessible::Value), QStringLiteral("+ 2"));
+    QCOMPARE(read("lblXP", QAccessible::Name), QStringLiteral("x1 = -1.00 + 0.00i"));
+    QCOMPARE(read("lblFctr", QAccessible::Name),
+        QStringLiteral("(x  + 1.00 - 0.00i)(x  + 1.00 + 0.00i)"));
+    QCOMPARE(read("picPlot", QAccessible::Description),
+        QStringLiteral("Graph of y = x² + 2x + 1: opens upward, vertex at (-1.00, 0.00), touches "
+                       "the x axis at -1.00; visible range -10 to 10")
+            + graphHint);
+
+    QTest::mouseClick(control<QPushButton>("btnZoomIn"), Qt::LeftButton);
+    QCOMPARE(read("picPlot", QAccessible::Description),
+        GraphSummary::describe(1, 2, 1, 0.5) + graphHint);
+    QVERIFY(read("picPlot", QAccessible::Description).contains(QLatin1String("-5 to 5.")));
+
+    QTest::mouseClick(control<QRadioButton>("optSmll"), Qt::LeftButton);
+    QCOMPARE(read("sclA", QAccessible::Description), QStringLiteral("a = 1; step 0.1"));
+    QCOMPARE(read("sclC", QAccessible::Description), QStringLiteral("c = 1; step 0.1"));
+
+    if (!m_announcing)
+        QSKIP("This platform cannot switch accessibility on without a screen reader");
+    QVERIFY(wasAnnounced("sclB", QAccessible::ValueChanged));
+    QVERIFY(wasAnnounced("sclB", QAccessible::DescriptionChanged));
+    QVERIFY(wasAnnounced("lblXP", QAccessible::NameChanged));
+    QVERIFY(wasAnnounced("lblFctr", QAccessible::NameChanged));
+    QVERIFY(wasAnnounced("picPlot", QAccessible::DescriptionChanged));
+    QVERIFY(wasAnnounced("sclA", QAccessible::DescriptionChanged));
+}
+
+// A typed value is in force for the graph, but the scroll bar tells what it itself sets.
+void TestAccessibility::typedValueLeavesTheScrollBarsDescription()
+{
+    auto *box = control<QLineEdit>("txtA");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-3"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(read("txtA", QAccessible::Value), QStringLiteral("- 3"));
+    QCOMPARE(read("sclA", QAccessible::Description), QStringLiteral("a = 1; step 1"));
+    QVERIFY(read("picPlot", QAccessible::Description)
+                .startsWith(QStringLiteral("Graph of y = -3x² + x + 1: opens downward")));
+}
+
+void TestAccessibility::keyboardStepsByTheIncrement_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("scrollBar");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("1: up") << "optMdm"
+                           << "sclB" << int(Qt::Key_Up) << 1 << -20 << "+ 2"
+                           << "b = 2; step 1";
+    QTest::newRow("1: down twice") << "optMdm"
+                                   << "sclB" << int(Qt::Key_Down) << 2 << 10 << "- 1"
+                                   << "b = -1; step 1";
+    QTest::newRow("0.1: down three times") << "optSmll"
+                                           << "sclC" << int(Qt::Key_Down) << 3 << -7 << "+ .7"
+                                           << "c = 0.7; step 0.1";
+    QTest::newRow("10: up") << "optLrg"
+                            << "sclA" << int(Qt::Key_Up) << 1 << -110 << " 11"
+                            << "a = 11; step 10";
+    QTest::newRow("page up is the trough's step")
+        << "optLrg"
+        << "sclA" << int(Qt::Key_PageUp) << 1 << -15 << " 1.5"
+        << "a = 1.5; step 10";
+    QTest::newRow("page down") << "optSmll"
+                               << "sclC" << int(Qt::Key_PageDown) << 2 << 0 << "+ 0"
+                               << "c = 0; step 0.1";
+}
+
+// Once a scroll bar has the focus, the arrow keys step it as its arrows do, by the selected
+// increment, and each step refreshes the window once.
+void TestAccessibility::keyboardStepsByTheIncrement()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, scrollBar);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, position);
+    QFETCH(QString, boxText);
+    QFETCH(QString, description);
+
+    QTest::mouseClick(m_window->findChild<QRadioButton *>(option), Qt::LeftButton);
+    auto *bar = m_window->findChild<QScrollBar *>(scrollBar);
+    bar->setFocus(Qt::MouseFocusReason);
+    QVERIFY(bar->hasFocus());
+    int refreshes = 0;
+    PX21::refreshProbe = [&refreshes](const PX21 &) { ++refreshes; };
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(bar, Qt::Key(key));
+
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(refreshes, presses);
+    const QString letter = scrollBar.right(1);
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("txt") + letter)->text(), boxText);
+    QCOMPARE(accessible(bar)->text(QAccessible::Description), description);
+}
+
+// The graph holds the focus (it comes first in the Tab order): Space or Enter there is the
+// keyboard's click and opens its explanation; on the formula picture it closes it again.
+void TestAccessibility::spaceOnTheGraphExplains()
+{
+    auto *text = control<QPlainTextEdit>("txtHelp");
+    QWidget *graph = control("picPlot");
+    graph->setFocus(Qt::TabFocusReason);
+    QVERIFY(graph->hasFocus());
+
+    QTest::keyClick(graph, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(!text->isVisible());
+    QTest::keyClick(graph, Qt::Key_Space);
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), PX21::explanation(10));
+    QCOMPARE(text->pos(), QPoint(209, 8));
+
+    QWidget *roots = control("Label2");
+    accessible(roots)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QWidget *formula = control("picRoots");
+    QVERIFY(formula->isVisible());
+    formula->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(formula, Qt::Key_Return);
+    QVERIFY(!text->isVisible());
+    QVERIFY(!formula->isVisible());
+
+    graph->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graph, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(text->isVisible());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

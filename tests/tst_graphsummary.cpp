@@ -1,0 +1,200 @@
+#include "explorer/graphsummary.h"
+#include "explorer/plotsampling.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestGraphSummary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sentence_data();
+    void sentence();
+    void equation_data();
+    void equation();
+    void shortNumber_data();
+    void shortNumber();
+    void extremesStayInWords();
+};
+
+void TestGraphSummary::sentence_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("expected");
+
+    const double huge = std::numeric_limits<double>::max();
+    QTest::newRow("window opens") << 1.0 << 1.0 << 1.0 << 1.0
+                                  << "Graph of y = x² + x + 1: opens upward, vertex at (-0.50, "
+                                     "0.75), does not cross the x axis; visible range -10 to 10";
+    QTest::newRow("two crossings, left first")
+        << 1.0 << 3.0 << 1.0 << 1.0
+        << "Graph of y = x² + 3x + 1: opens upward, vertex at (-1.50, -1.25), crosses the x axis "
+           "at -2.62 and -0.38; visible range -10 to 10";
+    QTest::newRow("downward, no b") << -3.0 << 0.0 << 0.5 << 1.0
+                                    << "Graph of y = -3x² + 0.5: opens downward, vertex at (0.00, "
+                                       "0.50), crosses the x axis at -0.41 and 0.41; visible range "
+                                       "-10 to 10";
+    QTest::newRow("downward, all negative")
+        << -1.0 << -1.0 << -1.0 << 1.0
+        << "Graph of y = -x² - x - 1: opens downward, vertex at (-0.50, -0.75), does not cross the "
+           "x axis; visible range -10 to 10";
+    // b² = 4ac: the roots show a complex pair with 0.00i, the graph touches the axis.
+    QTest::newRow("double root touches") << 1.0 << 2.0 << 1.0 << 1.0
+                                         << "Graph of y = x² + 2x + 1: opens upward, vertex at "
+                                            "(-1.00, 0.00), touches the x axis at -1.00; visible "
+                                            "range -10 to 10";
+    QTest::newRow("x² alone") << 1.0 << 0.0 << 0.0 << 1.0
+                              << "Graph of y = x²: opens upward, vertex at (0.00, 0.00), touches "
+                                 "the x axis at 0.00; visible range -10 to 10";
+    QTest::newRow("line") << 0.0 << 2.0 << -1.0 << 1.0
+                          << "Graph of y = 2x - 1: a straight line of slope 2, crosses the x axis "
+                             "at 0.50; visible range -10 to 10";
+    QTest::newRow("falling line through the origin")
+        << 0.0 << -1.0 << 0.0 << 1.0
+        << "Graph of y = -x: a straight line of slope -1, crosses the x axis at 0.00; visible "
+           "range -10 to 10";
+    QTest::newRow("fractional slope") << 0.0 << 0.5 << 0.0 << 1.0
+                                      << "Graph of y = 0.5x: a straight line of slope 0.5, crosses "
+                                         "the x axis at 0.00; visible range -10 to 10";
+    QTest::newRow("all zero") << 0.0 << 0.0 << 0.0 << 1.0
+                              << "Graph of y = 0: a horizontal line, lies on the x axis; visible "
+                                 "range -10 to 10";
+    QTest::newRow("horizontal, in view") << 0.0 << 0.0 << 9.9 << 1.0
+                                         << "Graph of y = 9.9: a horizontal line, does not cross "
+                                            "the x axis; visible range -10 to 10";
+    // y = 10 lies on the top edge, where no segment starts: nothing of it is drawn.
+    QTest::newRow("horizontal, on the edge")
+        << 0.0 << 0.0 << 10.0 << 1.0
+        << "Graph of y = 10: a horizontal line, does not cross the x axis; it lies outside the "
+           "visible range -10 to 10";
+    QTest::newRow("horizontal, above") << 0.0 << 0.0 << 20.0 << 1.0
+                                       << "Graph of y = 20: a horizontal line, does not cross the "
+                                          "x axis; it lies outside the visible range -10 to 10";
+    QTest::newRow("zoomed out") << 1.0 << 1.0 << 1.0 << 4.0
+                                << "Graph of y = x² + x + 1: opens upward, vertex at (-0.50, "
+                                   "0.75), does not cross the x axis; visible range -40 to 40";
+    // Four zoom-ins: the parabola stays above y = 0.75, out of the window's ±0.625.
+    QTest::newRow("zoomed in past the curve")
+        << 1.0 << 1.0 << 1.0 << 0.0625
+        << "Graph of y = x² + x + 1: opens upward, vertex at (-0.50, 0.75), does not cross the x "
+           "axis; it lies outside the visible range -0.625 to 0.625";
+    QTest::newRow("zoomed in, in view") << 1.0 << 0.0 << 0.0 << 0.03125
+                                        << "Graph of y = x²: opens upward, vertex at (0.00, 0.00), "
+                                           "touches the x axis at 0.00; visible range -0.313 to "
+                                           "0.313";
+    QTest::newRow("farthest out") << 0.0 << 0.0 << 0.0 << PlotSampling::maxScale
+                                  << "Graph of y = 0: a horizontal line, lies on the x axis; "
+                                     "visible range -1.27E+31 to 1.27E+31";
+    QTest::newRow("farthest in") << 0.0 << 0.0 << 0.0 << PlotSampling::minScale
+                                 << "Graph of y = 0: a horizontal line, lies on the x axis; "
+                                    "visible range -7.89E-30 to 7.89E-30";
+    QTest::newRow("typed huge: b² overflows")
+        << 1e300 << 1e300 << 1e300 << 1.0
+        << "Graph of y = 1E+300x² + 1E+300x + 1E+300: opens upward, vertex too far out to name, "
+           "meets the x axis too far out to name; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed huge: far crossing")
+        << 0.0 << 1e-300 << -huge << 1.0
+        << "Graph of y = 1E-300x - 1.79769313486232E+308: a straight line of slope 1E-300, meets "
+           "the x axis too far out to name; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed large: short points")
+        << -1.0 << 0.0 << 4e40 << 1.0
+        << "Graph of y = -x² + 4E+40: opens downward, vertex at (0.00, 4E+40), crosses the x axis "
+           "at -2E+20 and 2E+20; it lies outside the visible range -10 to 10";
+    QTest::newRow("not a number")
+        << std::nan("") << 1.0 << 1.0 << 1.0
+        << "Graph of an equation whose coefficients are too large to describe; visible range -10 "
+           "to 10";
+}
+
+void TestGraphSummary::sentence()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, scale);
+    QFETCH(QString, expected);
+    QCOMPARE(GraphSummary::describe(a, b, c, scale), expected);
+}
+
+void TestGraphSummary::equation_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ones") << 1.0 << 1.0 << 1.0 << "y = x² + x + 1";
+    QTest::newRow("signs and fractions") << 0.5 << -0.7 << 12.3 << "y = 0.5x² - 0.7x + 12.3";
+    QTest::newRow("minus one drops its digit") << -1.0 << -1.0 << -1.0 << "y = -x² - x - 1";
+    QTest::newRow("no x²") << 0.0 << 2.0 << -1.0 << "y = 2x - 1";
+    QTest::newRow("constant only") << 0.0 << 0.0 << -99.9 << "y = -99.9";
+    QTest::newRow("b alone leads") << 0.0 << -3.0 << 0.0 << "y = -3x";
+    QTest::newRow("zero") << 0.0 << 0.0 << 0.0 << "y = 0";
+    QTest::newRow("negative zero is zero") << -0.0 << -0.0 << -0.0 << "y = 0";
+}
+
+void TestGraphSummary::equation()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(QString, expected);
+    QCOMPARE(GraphSummary::equation(a, b, c), expected);
+}
+
+void TestGraphSummary::shortNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole") << 10.0 << "10";
+    QTest::newRow("fraction") << 0.625 << "0.625";
+    QTest::newRow("a half goes up") << 0.3125 << "0.313";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("three digits kept") << 123456.0 << "123000";
+    QTest::newRow("rounding carries into an exponent") << 999999.0 << "1E+06";
+    QTest::newRow("rounding carries to one") << 0.99951 << "1";
+    QTest::newRow("smallest plain") << 0.0001 << "0.0001";
+    QTest::newRow("below plain") << 0.00001234 << "1.23E-05";
+    QTest::newRow("far out") << 10 * PlotSampling::maxScale << "1.27E+31";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void TestGraphSummary::shortNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(GraphSummary::shortNumber(value), expected);
+}
+
+// Whatever a user types, the sentence is words and numbers: no "inf", no "nan".
+void TestGraphSummary::extremesStayInWords()
+{
+    const double huge = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double values[] = { 0, 1, -1, tiny, -tiny, 1e200, -1e200, huge, -huge };
+    const double scales[] = { PlotSampling::minScale, 1, PlotSampling::maxScale };
+    for (double a : values) {
+        for (double b : values) {
+            for (double c : values) {
+                for (double s : scales) {
+                    const QString sentence = GraphSummary::describe(a, b, c, s);
+                    const QByteArray where = QByteArray::number(a) + ", " + QByteArray::number(b)
+                        + ", " + QByteArray::number(c) + " at " + QByteArray::number(s) + ": "
+                        + sentence.toUtf8();
+                    QVERIFY2(sentence.startsWith(QLatin1String("Graph of y = ")), where);
+                    QVERIFY2(!sentence.contains(QLatin1String("inf"), Qt::CaseInsensitive), where);
+                    QVERIFY2(!sentence.contains(QLatin1String("nan"), Qt::CaseInsensitive), where);
+                }
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestGraphSummary)
+#include "tst_graphsummary.moc"
