@@ -27,7 +27,13 @@
 namespace {
 
 constexpr quint32 defaultSeed = 20'240'601;
+// The sanitizer build runs our code about five times slower; a quarter of the run visits every
+// kind of action thousands of times, which is what its checks need.
+#ifdef PX_SANITIZED
+constexpr int defaultActions = 25'000;
+#else
 constexpr int defaultActions = 100'000;
+#endif
 
 // The ten highlighted items: whether the formula comes with the text, and whether the text
 // opens above the item instead of beside it.
