@@ -177,14 +177,18 @@ QString shortNumber(double value)
 
 QString describe(double a, double b, double c, double scale)
 {
+    return describe(a, b, c, scale, !PlotSampling::curve(a, b, c, scale).empty());
+}
+
+QString describe(double a, double b, double c, double scale, bool curveDrawn)
+{
     const QString half = shortNumber(10 * scale);
     const QString low = u'-' + half;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return text(hugeText).arg(text(rangeText).arg(low, half));
 
     const QString shape = a != 0 ? parabolaClauses(a, b, c) : lineClauses(b, c);
-    // Nothing of the graph is drawn when no segment starts inside the plot box.
-    const bool outside = PlotSampling::curve(a, b, c, scale).empty();
+    const bool outside = !curveDrawn;
     const QString range = text(outside ? outsideText : rangeText).arg(low, half);
     return text(sentenceText).arg(equation(a, b, c), shape, range);
 }

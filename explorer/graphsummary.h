@@ -19,6 +19,9 @@ namespace GraphSummary {
 // Coefficients so large that the vertex or the crossings cannot be computed give plain words
 // in their place, never "inf" or "nan".
 QString describe(double a, double b, double c, double scale);
+// The same, for a caller that has just drawn the curve and knows whether any segment of it
+// lies inside the plot box (none does when the curve is outside the visible range).
+QString describe(double a, double b, double c, double scale, bool curveDrawn);
 
 // The equation as a reader says it, with the numbers of the coefficient boxes and their
 // leading zeros: "y = x² + x + 1", "y = -3x² + 0.5", "y = 2x - 1", "y = 0".

@@ -18,6 +18,7 @@
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -517,6 +518,7 @@ void PX21::shutdown()
 
 PX21::~PX21()
 {
+    QAccessible::removeActivationObserver(this);
     // Destroyed without being closed (as a test may do): the other windows go with it.
     delete m_about;
     delete m_help;
@@ -557,10 +559,15 @@ void PX21::PlotGraph()
     DrawAxes();
     picPlot->setCurrentPosition(-100 * s, -100 * s);
     picPlot->printText(unitCaption());
-    for (const PlotSampling::Line &line : PlotSampling::curve(m_a, m_b, m_c, s))
+    const std::vector<PlotSampling::Line> curve = PlotSampling::curve(m_a, m_b, m_c, s);
+    for (const PlotSampling::Line &line : curve)
         picPlot->drawLine(line.x1, line.y1, line.x2, line.y2);
+    m_curveDrawn = !curve.empty();
     ShowRootsAndFactors();
-    updateAccessibleTexts();
+    // What a screen reader hears follows the drawing; with no reader, it waits until one
+    // starts (accessibilityActiveChanged).
+    if (QAccessible::isActive())
+        updateAccessibleTexts();
 }
 
 void PX21::DrawAxes()

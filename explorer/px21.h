@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -30,7 +31,7 @@ class Shape;
 // The arithmetic (box texts and number reading, roots and factors, the sampling of the curve)
 // lives in the pure units beside it; this class wires the controls to them and draws. The
 // explanation pop-ups and the menus are built in their own steps (createPopups, createMenus).
-class PX21 : public QMainWindow {
+class PX21 : public QMainWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -83,6 +84,7 @@ private:
     // brought up to date by every PlotGraph and every change of the increment.
     void createAccessibility();
     void updateAccessibleTexts();
+    void accessibilityActiveChanged(bool active) override;
 
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});
@@ -123,6 +125,7 @@ private:
     double m_b = 0;
     double m_c = 0;
     double plotScale = 1;
+    bool m_curveDrawn = false; // whether the last PlotGraph drew any of the curve
 
     QStyle *m_scrollBarStyle = nullptr;
 

@@ -11,6 +11,7 @@
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,7 +63,20 @@ void PX21::createAccessibility()
     // The scroll bars' descriptions carry the increment, which a click on an option changes
     // without a redraw. These run after the options' own handling.
     for (QRadioButton *option : { optSmll, optMdm, optLrg })
-        connect(option, &QRadioButton::clicked, this, &PX21::updateAccessibleTexts);
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (QAccessible::isActive())
+                updateAccessibleTexts();
+        });
+
+    // The texts that follow the state are kept up to date only while a screen reader listens;
+    // when one starts, they are brought up to date at once.
+    QAccessible::installActivationObserver(this);
+}
+
+void PX21::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        updateAccessibleTexts();
 }
 
 // The descriptions that follow the state: each scroll bar's coefficient and arrow step, and
@@ -82,6 +96,6 @@ void PX21::updateAccessibleTexts()
                 .arg(captionOf(entry.letter), RootsAndFactors::prefix(value),
                     RootsAndFactors::prefix(step)));
     }
-    picPlot->setAccessibleDescription(GraphSummary::describe(m_a, m_b, m_c, plotScale)
+    picPlot->setAccessibleDescription(GraphSummary::describe(m_a, m_b, m_c, plotScale, m_curveDrawn)
         + QStringLiteral(". ") + accessibleText("picPlotHint"));
 }

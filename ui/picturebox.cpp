@@ -165,6 +165,54 @@ int PictureBox::lineCount() const
     return count;
 }
 
+namespace {
+
+// A line one pixel wide straight into an image of one device pixel per logical pixel, as the
+// painter draws it without antialiasing: every pixel the line passes through, both ends
+// included. Far cheaper than a painter call for the short segments of a curve.
+void plotLine(QImage &image, const QLineF &line, QRgb colour)
+{
+    const int width = image.width();
+    const int height = image.height();
+    int x0 = int(std::floor(line.x1()));
+    int y0 = int(std::floor(line.y1()));
+    const int x1 = int(std::floor(line.x2()));
+    const int y1 = int(std::floor(line.y2()));
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+            reinterpret_cast<QRgb *>(image.scanLine(y0))[x0] = colour;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// Coordinates this far outside the image are left to the painter, which clips them.
+bool nearImage(const QLineF &line, const QImage &image)
+{
+    const double margin = 4.0 * (image.width() + image.height());
+    for (const double v : { line.x1(), line.y1(), line.x2(), line.y2() }) {
+        if (!(std::abs(v) < margin))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void PictureBox::render(QPainter &painter, std::size_t from, std::size_t to, qreal imageRatio) const
 {
     // Into the image, a line is as many device pixels wide as the image has per logical pixel;
@@ -185,6 +233,17 @@ void PictureBox::render(QPainter &painter, std::size_t from, std::size_t to, qre
                 // Through the middle of the pixels, so that a line keeps its place at any density.
                 run.push_back(m_commands[end].line.translated(0.5, 0.5));
                 ++end;
+            }
+            if (imageRatio == 1.0 && m_image.format() == QImage::Format_RGB32) {
+                const QRgb colour = command.colour.rgb();
+                std::size_t kept = 0;
+                for (const QLineF &line : run) {
+                    if (nearImage(line, m_image))
+                        plotLine(m_image, line, colour);
+                    else
+                        run[kept++] = line;
+                }
+                run.resize(kept);
             }
             pen.setColor(command.colour);
             painter.setPen(pen);
@@ -244,7 +303,11 @@ void PictureBox::replay(QPainter &painter) const
 void PictureBox::paintCommand(const Command &command)
 {
     m_commands.push_back(command);
-    update(interior());
+    // One repaint request serves every operation until the box is painted.
+    if (!m_repaintRequested) {
+        m_repaintRequested = true;
+        update();
+    }
 }
 
 void PictureBox::rebuildImage()
@@ -289,6 +352,7 @@ const QImage &PictureBox::image() const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    m_repaintRequested = false;
     const QImage &picture = image();
     QPainter painter(this);
     const QRect area = interior();

@@ -104,4 +104,5 @@ private:
     mutable std::size_t m_painted = 0; // commands already painted into the image
     mutable bool m_imageValid = false;
     bool m_pressed = false;
+    bool m_repaintRequested = false;
 };
