@@ -177,7 +177,7 @@ void TestStress::randomUserActions()
     QCOMPARE(mismatch(), QString());
 
     // A pressed button or scroll bar repaints at once, and with it everything the last action
-    // changed: that painting took two thirds of the time. The window therefore paints
+    // changed: that painting took three quarters of the time. The window therefore paints
     // every 512 actions, in whatever state the run has reached; all else (events, handlers,
     // the drawing into the graph's picture) runs for every action as it would on a desktop.
     m_window->setUpdatesEnabled(false);
