@@ -15,7 +15,14 @@ namespace Printing {
 // Returns an empty text on success, else one plain sentence saying what went wrong.
 QString printWidget(QWidget *widget, QPrinter &printer);
 
-// The same on the system's default printer, without a dialog.
+// The same on the system's default printer, without a dialog. Where the print system's lp
+// command exists, the page goes through a PDF file and lp, so that a queue that refuses the
+// job is reported.
 QString printOnDefaultPrinter(QWidget *widget);
+
+// Submits a PDF file to a print queue with the lp command at lp; empty text on success, else
+// one sentence with the queue's reason.
+QString submitToPrintQueue(
+    const QString &lp, const QString &printerName, const QString &title, const QString &pdfFile);
 
 } // namespace Printing
