@@ -16,6 +16,7 @@
 #include "bench/benchsupport.h"
 #include "explorer/numbertext.h"
 #include "explorer/px21.h"
+#include "tests/scrollbarparts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,20 +138,7 @@ void reportLags(benchmark::State &state, const Explorer &explorer,
 
 QPoint upperArrow(QScrollBar *bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar)
-        .center();
+    return scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center();
 }
 
 void arrowHeld(benchmark::State &state)

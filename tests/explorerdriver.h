@@ -4,6 +4,7 @@
 #include "explorer/plotsampling.h"
 #include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
+#include "tests/scrollbarparts.h"
 #include "ui/picturebox.h"
 
 #include <QApplication>
@@ -75,20 +76,7 @@ public:
     // thumb), as the bar's own style lays it out; empty when the part has no room.
     static QRect partRect(const QScrollBar *bar, QStyle::SubControl part)
     {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.subControls = QStyle::SC_All;
-        option.orientation = bar->orientation();
-        if (bar->orientation() == Qt::Horizontal)
-            option.state |= QStyle::State_Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = bar->invertedAppearance();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        return scrollBarPart(bar, part);
     }
 
     // One left click in the middle of a part of a scroll bar; false when it has no room.

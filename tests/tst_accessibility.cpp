@@ -5,6 +5,7 @@
 
 #include "explorer/graphsummary.h"
 #include "explorer/px21.h"
+#include "tests/scrollbarparts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -65,17 +66,7 @@ QAccessibleInterface *accessible(QWidget *widget)
 
 void clickArrow(QScrollBar *bar, QStyle::SubControl arrow)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, arrow).center());
 }
 
 const char *const graphHint = ". Click or press Space for an explanation.";

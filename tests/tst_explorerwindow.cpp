@@ -5,6 +5,7 @@
 #include "explorer/plotsampling.h"
 #include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
+#include "tests/scrollbarparts.h"
 #include "ui/colours.h"
 #include "ui/label.h"
 #include "ui/lineshape.h"
@@ -36,28 +37,9 @@ struct Refresh {
     QString firstForm;
 };
 
-QStyleOptionSlider sliderOption(const QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return option;
-}
-
 QRect subControlRect(const QScrollBar *bar, QStyle::SubControl part)
 {
-    const QStyleOptionSlider option = sliderOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    return scrollBarPart(bar, part);
 }
 
 // One click of the left mouse button in the middle of a part of the scroll bar.
