@@ -1,6 +1,7 @@
 #include "about/aboutwindow.h"
 
 #include "ui/colours.h"
+#include "ui/fixeddialog.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
@@ -19,13 +20,9 @@ constexpr QSize windowSize(275, 125);
 } // namespace
 
 ABOUT::ABOUT(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QMainWindow(parent, FixedDialog::flags)
 {
-    setObjectName(QStringLiteral("about"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::lightGrey);
-    setPalette(palette);
+    FixedDialog::prepare(this, "about");
 
     createMenus();
     createControls();

@@ -3,6 +3,7 @@
 #include "help/helptopics.h"
 #include "help/topiclistmodel.h"
 #include "ui/colours.h"
+#include "ui/fixeddialog.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
@@ -53,13 +54,9 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
 } // namespace
 
 HELP::HELP(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QMainWindow(parent, FixedDialog::flags)
 {
-    setObjectName(QStringLiteral("Help"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::lightGrey);
-    setPalette(palette);
+    FixedDialog::prepare(this, "Help");
 
     createMenus();
     createControls();
