@@ -312,8 +312,6 @@ void PX21::createTitlePanel()
     picTitle = new PictureBox(centralWidget());
     picTitle->setObjectName(QStringLiteral("picTitle"));
     picTitle->setGeometry(Twips::rect(5880, 4800, 3615, 1215));
-    // The box is not shown yet, so it has not seen its new size: take it for the pixel scale.
-    picTitle->setScaleToPixels();
     picTitle->setBackColor(Colours::lavender);
     picTitle->setFont(Fonts::serif(24, true));
     picTitle->setFocusPolicy(Qt::StrongFocus);

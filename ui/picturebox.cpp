@@ -91,11 +91,10 @@ void PictureBox::setScale(double left, double top, double width, double height)
     m_scale = QRectF(left, top, width, height);
 }
 
+// In pixels the coordinate window is the interior itself, whatever size the box has now.
 void PictureBox::setScaleToPixels()
 {
     m_pixelScale = true;
-    const QRect area = interior();
-    m_scale = QRectF(0, 0, area.width(), area.height());
 }
 
 QRectF PictureBox::scaleRect() const
@@ -112,8 +111,6 @@ void PictureBox::setBackColor(const QColor &colour)
 void PictureBox::setBorder(bool single)
 {
     m_border = single;
-    if (m_pixelScale)
-        setScaleToPixels();
     rebuildImage();
 }
 
@@ -373,8 +370,6 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::resizeEvent(QResizeEvent *)
 {
-    if (m_pixelScale)
-        setScaleToPixels();
     rebuildImage();
 }
 

@@ -91,7 +91,7 @@ private:
     void paintCommand(const Command &command);
     void rebuildImage();
 
-    QRectF m_scale;
+    QRectF m_scale; // the coordinate window, when not in pixels
     bool m_pixelScale = true;
     bool m_border = false;
     QColor m_backColor = Qt::white;
