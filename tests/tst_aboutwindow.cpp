@@ -1,9 +1,11 @@
 #include "about/aboutwindow.h"
 #include "ui/colours.h"
 
+#include "tests/fixeddialogcheck.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+
 #include <QTest>
 
 namespace {
@@ -45,16 +47,7 @@ void TestAboutWindow::frameAndCaption()
     QVERIFY(QTest::qWaitForWindowActive(m_about));
     QCOMPARE(m_about->objectName(), QString("about"));
     QCOMPARE(m_about->windowTitle(), QString("About Parabolix Studio"));
-    const Qt::WindowFlags flags = m_about->windowFlags();
-    QVERIFY(m_about->isWindow());
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button :
-        { Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-            Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint })
-        QVERIFY(!flags.testFlag(button));
-    QVERIFY(m_about->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(m_about->palette().color(QPalette::Window), Colours::lightGrey);
+    QCOMPARE(fixedDialogProblem(m_about), QString());
 }
 
 void TestAboutWindow::label()

@@ -3,6 +3,7 @@
 #include "ordinaryuser.h"
 #include "ui/colours.h"
 
+#include "tests/fixeddialogcheck.h"
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+
 #include <QTest>
 
 namespace {
@@ -139,16 +141,7 @@ void TestHelpWindow::frameCaptionAndPlace()
     QVERIFY(openAndWait());
     QCOMPARE(m_help->objectName(), QString("Help"));
     QCOMPARE(m_help->windowTitle(), QString("Help"));
-    const Qt::WindowFlags flags = m_help->windowFlags();
-    QVERIFY(m_help->isWindow());
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button :
-        { Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-            Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint })
-        QVERIFY(!flags.testFlag(button));
-    QVERIFY(m_help->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(m_help->palette().color(QPalette::Window), Colours::lightGrey);
+    QCOMPARE(fixedDialogProblem(m_help), QString());
 
     QCOMPARE(m_help->frameGeometry(), QRect(71, 115, 320, 414));
     QCOMPARE(m_help->minimumSize(), m_help->maximumSize());
