@@ -2,8 +2,10 @@
 
 #include "app/appicon.h"
 #include "app/commandline.h"
-#include "app/fontwarmup.h"
+#include "app/startupwarmup.h"
 #include "explorer/px21.h"
+#include "ui/applicationstyle.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
@@ -42,12 +44,18 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    FontWarmUp fonts;
+    StartupWarmUp warmUp;
     // One look on every desktop; the small scroll bars of the explorer window rely on it. Set
     // before the application exists, so that no other style is made and thrown away.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
-    fonts.applicationReady();
+    warmUp.applicationReady();
+    // The same style with one picture made later (see ApplicationStyle); no window exists yet,
+    // so nothing is polished twice.
+    QApplication::setStyle(new ApplicationStyle);
+    // The designed desktop's own font, for the menus and the messages as for the windows; the
+    // toolkit's default face is then never loaded at all.
+    QApplication::setFont(Fonts::sans(8.25, false));
     // One icon for every window; the desktop entry's name lets the desktop match the windows
     // to the installed entry and icon.
     QApplication::setWindowIcon(applicationIcon());

@@ -1,25 +1,32 @@
-#include "app/fontwarmup.h"
+#include "app/startupwarmup.h"
 
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <dlfcn.h>
 
-FontWarmUp::FontWarmUp()
+StartupWarmUp::StartupWarmUp()
 {
     // Looked up rather than linked: the toolkit already loads the library on Linux desktops,
     // and the program needs no build dependency of its own for it.
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    m_thread = std::thread([init, application = m_application.get_future()]() mutable {
+    m_fonts = std::thread([init, ready = m_ready] {
         if (init)
             init();
-        if (application.get())
+        if (ready.get())
             QFontDatabase::families();
+    });
+    // Mostly a wait for the bus (or for the helper that starts one), so it has a thread of its
+    // own rather than holding up the fonts.
+    m_bus = std::thread([ready = m_ready] {
+        if (ready.get())
+            QDBusConnection::sessionBus();
     });
 }
 
-void FontWarmUp::applicationReady()
+void StartupWarmUp::applicationReady()
 {
     if (!m_released) {
         m_released = true;
@@ -27,12 +34,13 @@ void FontWarmUp::applicationReady()
     }
 }
 
-FontWarmUp::~FontWarmUp()
+StartupWarmUp::~StartupWarmUp()
 {
     if (!m_released) {
-        // No application came: the thread ends without touching the font database.
+        // No application came: the threads end without touching the toolkit.
         m_released = true;
         m_application.set_value(false);
     }
-    m_thread.join();
+    m_fonts.join();
+    m_bus.join();
 }
