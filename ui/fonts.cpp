@@ -1,34 +1,50 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-// The designed faces first, then their closest substitutes. The font system picks the first
-// one installed when the text is first laid out; nothing is looked up before that, which keeps
-// the font database out of the program's start.
+// The list with its first installed face moved to the front, the others kept behind it as
+// fallbacks. The font system would find that face by itself, but only after working out the
+// fallbacks of every missing face before it, once for each style of the text; here the
+// installed faces are listed once. (Where the database is being filled on another thread at
+// start-up, this waits for it.)
+QStringList installedFirst(QStringList families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (qsizetype i = 0; i < families.size(); ++i) {
+        if (installed.contains(families.at(i), Qt::CaseInsensitive)) {
+            families.move(i, 0);
+            break;
+        }
+    }
+    return families;
+}
+
+// The designed faces first, then their closest substitutes.
 const QStringList &sansFamilies()
 {
-    static const QStringList families {
+    static const QStringList families = installedFirst({
         QStringLiteral("MS Sans Serif"),
         QStringLiteral("Microsoft Sans Serif"),
         QStringLiteral("Liberation Sans"),
         QStringLiteral("Arial"),
         QStringLiteral("Arimo"),
-    };
+    });
     return families;
 }
 
 const QStringList &serifFamilies()
 {
-    static const QStringList families {
+    static const QStringList families = installedFirst({
         QStringLiteral("MS Serif"),
         QStringLiteral("Liberation Serif"),
         QStringLiteral("Times New Roman"),
         QStringLiteral("Tinos"),
-    };
+    });
     return families;
 }
 
