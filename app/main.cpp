@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -44,6 +46,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The program's few threads (the warm-up below, the toolkit's X event reader and bus
+    // connection) allocate little; sharing one heap keeps each from holding a pool of its own.
+    mallopt(M_ARENA_MAX, 1);
     StartupWarmUp warmUp;
     // One look on every desktop; the small scroll bars of the explorer window rely on it. Set
     // before the application exists, so that no other style is made and thrown away.
@@ -53,13 +58,14 @@ int main(int argc, char *argv[])
     // The same style with one picture made later (see ApplicationStyle); no window exists yet,
     // so nothing is polished twice.
     QApplication::setStyle(new ApplicationStyle);
-    // The designed desktop's own font, for the menus and the messages as for the windows; the
-    // toolkit's default face is then never loaded at all.
-    QApplication::setFont(Fonts::sans(8.25, false));
     // One icon for every window; the desktop entry's name lets the desktop match the windows
     // to the installed entry and icon.
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(PX_APP_ID));
+    // The designed desktop's own font, for the menus and the messages as for the windows; the
+    // toolkit's default face is then never loaded at all. The first font waits for the font
+    // database, so this comes after the work that needs none.
+    QApplication::setFont(Fonts::sans(8.25, false));
 
     PX21 px;
     px.show();

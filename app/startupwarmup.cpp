@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 StartupWarmUp::StartupWarmUp()
 {
@@ -13,6 +15,10 @@ StartupWarmUp::StartupWarmUp()
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     m_fonts = std::thread([init, ready = m_ready] {
+        // At the lowest priority the font work takes what the user-interface thread and the
+        // X server leave idle; at the same priority it slows the toolkit's start more than it
+        // saves.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         if (init)
             init();
         if (ready.get())
