@@ -28,3 +28,11 @@ foreach(check entry metainfo names)
             -P ${PROJECT_SOURCE_DIR}/cmake/check-desktop-files.cmake)
     set_tests_properties(desktop_files_${check} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endforeach()
+
+# What the program keeps out of its start: image-format plug-ins and the fallback search for
+# missing faces.
+px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp
+    ${PROJECT_SOURCE_DIR}/app/appicon.cpp ${PROJECT_SOURCE_DIR}/app/resources.qrc
+    LIBS pxui Qt6::Widgets)
+set_target_properties(tst_startupcosts PROPERTIES AUTORCC ON)
+target_include_directories(tst_startupcosts PRIVATE ${PROJECT_SOURCE_DIR})
