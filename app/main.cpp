@@ -50,8 +50,10 @@ int main(int argc, char *argv[])
     // connection) allocate little; sharing one heap keeps each from holding a pool of its own.
     mallopt(M_ARENA_MAX, 1);
     StartupWarmUp warmUp;
-    // One look on every desktop; the small scroll bars of the explorer window rely on it. Set
-    // before the application exists, so that no other style is made and thrown away.
+    // One look on every desktop; the small scroll bars of the explorer window rely on it. Named
+    // before the application exists, so that the desktop's own style (perhaps a plug-in) is
+    // not loaded only to be replaced; the plain Fusion made here gives way to ApplicationStyle
+    // below, which cannot be made before the application.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     warmUp.applicationReady();
