@@ -2,7 +2,6 @@
 
 #include "ui/colours.h"
 #include "ui/fixeddialog.h"
-#include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
@@ -40,10 +39,7 @@ void ABOUT::createMenus()
 
 void ABOUT::createControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(Fonts::sans(8.25, true));
-    setCentralWidget(client);
+    QWidget *client = FixedDialog::createClient(this);
 
     Label1 = new QLabel(client);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -94,11 +94,7 @@ void HELP::createMenus()
 
 void HELP::createControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    // The default font of the controls; the menu bar keeps the system's.
-    client->setFont(Fonts::sans(8.25, true));
-    setCentralWidget(client);
+    QWidget *client = FixedDialog::createClient(this);
 
     lstHelp = new QListView(client);
     lstHelp->setObjectName(QStringLiteral("lstHelp"));

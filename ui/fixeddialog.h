@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QMainWindow;
 class QWidget;
 
 // The frame and look of the program's small fixed windows (the help topics and the about
@@ -12,5 +13,9 @@ namespace FixedDialog {
 inline constexpr Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 void prepare(QWidget *window, const char *objectName);
+
+// The window's interior below its menu bar, named "client": the default font of its controls
+// is the bold sans face; the menu bar keeps the application's.
+QWidget *createClient(QMainWindow *window);
 
 } // namespace FixedDialog
