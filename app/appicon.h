@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon, built from the PNGs compiled into the program, so it does not depend on
-// an installed icon theme. Set once on the application, it is the icon of every window.
+// The program's icon, made from the pictures compiled into the program, so it depends neither
+// on an installed icon theme nor on an image decoder. Set once on the application, it is the icon of every window.
 QIcon applicationIcon();

@@ -31,8 +31,7 @@ endforeach()
 
 # What the program keeps out of its start: image-format plug-ins and the fallback search for
 # missing faces.
-px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp
-    ${PROJECT_SOURCE_DIR}/app/appicon.cpp ${PROJECT_SOURCE_DIR}/app/resources.qrc
-    LIBS pxui Qt6::Widgets)
-set_target_properties(tst_startupcosts PROPERTIES AUTORCC ON)
+px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp LIBS pxui pxappicon Qt6::Widgets)
+target_compile_definitions(tst_startupcosts PRIVATE
+    PX_ICON_DIR="${PROJECT_SOURCE_DIR}/app/icons/hicolor" PX_APP_ID="${PX_APP_ID}")
 target_include_directories(tst_startupcosts PRIVATE ${PROJECT_SOURCE_DIR})

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void overflowPictureIsThereWhenDrawn();
     void installedFaceComesFirst_data();
     void installedFaceComesFirst();
+    void iconPicturesAreTheInstalledOnes_data();
+    void iconPicturesAreTheInstalledOnes();
 
 private:
     static bool imagePluginLoaded();
@@ -95,6 +98,28 @@ void TestStartupCosts::installedFaceComesFirst()
     QCOMPARE(QFontInfo(font).family(), first);
     const QStringList families = font.families();
     QCOMPARE(QSet<QString>(families.begin(), families.end()).size(), families.size());
+}
+
+void TestStartupCosts::iconPicturesAreTheInstalledOnes_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : { 16, 32, 48, 64 })
+        QTest::addRow("%d", size) << size;
+}
+
+// The compiled-in pixels are those of the PNG the desktop installs for the same size, so the
+// title bar and the launcher show the same picture.
+void TestStartupCosts::iconPicturesAreTheInstalledOnes()
+{
+    QFETCH(int, size);
+    const QString path = QStringLiteral(PX_ICON_DIR "/%1x%1/apps/" PX_APP_ID ".png").arg(size);
+    QImageReader reader(path, "png");
+    const QImage installed = reader.read();
+    QVERIFY2(!installed.isNull(), qPrintable(reader.errorString()));
+    const QImage shown = applicationIcon().pixmap(size).toImage();
+    QCOMPARE(shown.size(), QSize(size, size));
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestStartupCosts)
