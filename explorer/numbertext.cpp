@@ -38,7 +38,9 @@ QString digits(double magnitude)
             text += '.' + s.digits.substr(1);
         text += s.exponent < 0 ? "E-" : "E+";
         const int e = std::abs(s.exponent);
-        text += (e < 10 ? "0" : "") + std::to_string(e);
+        if (e < 10)
+            text += '0';
+        text += std::to_string(e);
     } else if (s.exponent >= 0) {
         const std::size_t whole = static_cast<std::size_t>(s.exponent) + 1;
         if (s.digits.size() <= whole) {

@@ -45,7 +45,7 @@ QString RootsAndFactors::fixed2(double value)
         next = keep < static_cast<int>(digits.size()) ? digits[keep] - '0' : 0;
     }
     if (kept.empty())
-        kept = "0";
+        kept += '0';
     if (next >= 5) {
         int k = static_cast<int>(kept.size()) - 1;
         while (k >= 0 && kept[k] == '9')
@@ -58,8 +58,10 @@ QString RootsAndFactors::fixed2(double value)
     while (kept.size() < 3)
         kept.insert(kept.begin(), '0');
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
-    std::string out = (value < 0 && !zero ? "-" : "") + kept.substr(0, kept.size() - 2) + '.'
-        + kept.substr(kept.size() - 2);
+    std::string out = value < 0 && !zero ? "-" : "";
+    out.append(kept, 0, kept.size() - 2);
+    out += '.';
+    out.append(kept, kept.size() - 2);
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
