@@ -52,9 +52,10 @@ int main(int argc, char *argv[])
         << "std::span<const AppIconPicture> appIconPictures()\n{\n    return pictures;\n}\n";
     out.flush();
 
+    const QByteArray source = text.toUtf8();
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(text.toUtf8()) != text.toUtf8().size() || !file.flush()) {
+        || file.write(source) != source.size() || !file.flush()) {
         std::fprintf(stderr, "px-embed-icons: cannot write %s\n", argv[1]);
         return 1;
     }
