@@ -30,7 +30,7 @@ foreach(check entry metainfo names)
 endforeach()
 
 # What the program keeps out of its start: image-format plug-ins and the fallback search for
-# missing faces.
+# missing faces; and that the icon compiled in instead is the installed one.
 px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp LIBS pxui pxappicon Qt6::Widgets)
 target_compile_definitions(tst_startupcosts PRIVATE
     PX_ICON_DIR="${PROJECT_SOURCE_DIR}/app/icons/hicolor" PX_APP_ID="${PX_APP_ID}")

@@ -14,7 +14,8 @@
 // What the program avoids before its window maps, checked where it would creep back in: the
 // image-format plug-ins that guessing a picture's format loads, and the fallback search for
 // missing faces. The checks on loaded plug-ins read this process's own memory map, so they run
-// first, before anything may have loaded one.
+// first, before anything may have loaded one. Last, the icon's compiled-in pixels are compared
+// with the PNGs the desktop installs.
 class TestStartupCosts : public QObject {
     Q_OBJECT
 
