@@ -9,8 +9,6 @@
 
 #include <QApplication>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -46,9 +44,6 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // The program's few threads (the warm-up below, the toolkit's X event reader and bus
-    // connection) allocate little; sharing one heap keeps each from holding a pool of its own.
-    mallopt(M_ARENA_MAX, 1);
     StartupWarmUp warmUp;
     // One look on every desktop; the small scroll bars of the explorer window rely on it. Named
     // before the application exists, so that the desktop's own style (perhaps a plug-in) is
