@@ -2,6 +2,7 @@
 
 #include "app/appicon.h"
 #include "app/commandline.h"
+#include "app/sessionbus.h"
 #include "app/startupwarmup.h"
 #include "explorer/px21.h"
 #include "ui/applicationstyle.h"
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Before any thread runs: it may name the session bus in the environment.
+    SessionBus::adoptAnnouncedBus();
     StartupWarmUp warmUp;
     // One look on every desktop; the small scroll bars of the explorer window rely on it. Named
     // before the application exists, so that the desktop's own style (perhaps a plug-in) is

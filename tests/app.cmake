@@ -35,3 +35,8 @@ px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp LIBS pxui pxappicon Q
 target_compile_definitions(tst_startupcosts PRIVATE
     PX_ICON_DIR="${PROJECT_SOURCE_DIR}/app/icons/hicolor" PX_APP_ID="${PX_APP_ID}")
 target_include_directories(tst_startupcosts PRIVATE ${PROJECT_SOURCE_DIR})
+
+# Finding the session bus dbus-launch announced, on an X server of the test's own.
+find_program(PX_XVFB Xvfb REQUIRED)
+px_add_qtest(tst_sessionbus SOURCES tst_sessionbus.cpp LIBS pxsessionbus PkgConfig::XCB Qt6::Core)
+target_compile_definitions(tst_sessionbus PRIVATE PX_XVFB="${PX_XVFB}")
