@@ -12,7 +12,7 @@
 #include "ui/label.h"
 #include "ui/lineshape.h"
 #include "ui/picturebox.h"
-#include "ui/printing.h"
+#include "ui/printingmodule.h"
 #include "ui/scrollbarstyle.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
@@ -388,14 +388,14 @@ void PX21::createMenus()
 
 QString PX21::printInterior(QPrinter &printer)
 {
-    return Printing::printWidget(centralWidget(), printer);
+    return PrintingModule::printWidget(centralWidget(), printer);
 }
 
 // The window as it looks now, pop-up included, goes to the default printer as one page. When
 // that cannot be done the user is told once, and nothing in the window changes.
 void PX21::mnPrint_Click()
 {
-    const QString problem = Printing::printOnDefaultPrinter(centralWidget());
+    const QString problem = PrintingModule::printOnDefaultPrinter(centralWidget());
     if (problem.isEmpty())
         return;
     auto *message

@@ -130,3 +130,10 @@ QString printOnDefaultPrinter(QWidget *widget)
 }
 
 } // namespace Printing
+
+const Printing::Functions *px_printing_functions()
+{
+    static constexpr Printing::Functions functions { &Printing::printWidget,
+        &Printing::printOnDefaultPrinter };
+    return &functions;
+}

@@ -8,6 +8,10 @@ class QWidget;
 // Printing a picture of a window's interior as one page. The widget is drawn by its own paint
 // routines straight onto the page, so what is printed is what the screen shows, at the
 // printer's resolution: picture boxes replay their drawing there, text stays text.
+//
+// This is the printing library (libpxprinting), the one part of the program that needs Qt's
+// print support. The program does not link it; the windows reach it through PrintingModule,
+// which loads it when something is first printed.
 namespace Printing {
 
 // Draws the widget and its visible children on one page of the printer, scaled to fit the
@@ -25,4 +29,12 @@ QString printOnDefaultPrinter(QWidget *widget);
 QString submitToPrintQueue(
     const QString &lp, const QString &printerName, const QString &title, const QString &pdfFile);
 
+// What the library offers to PrintingModule, found under the C name below.
+struct Functions {
+    QString (*printWidget)(QWidget *widget, QPrinter &printer);
+    QString (*printOnDefaultPrinter)(QWidget *widget);
+};
+
 } // namespace Printing
+
+extern "C" const Printing::Functions *px_printing_functions();
