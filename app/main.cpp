@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
     // The designed desktop's own font, for the menus and the messages as for the windows; the
     // toolkit's default face is then never loaded at all. The first font waits for the font
     // database, so this comes after the work that needs none.
+    warmUp.fontConfigurationRead();
     QApplication::setFont(Fonts::sans(8.25, false));
 
     PX21 px;

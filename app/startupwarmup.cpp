@@ -14,13 +14,14 @@ StartupWarmUp::StartupWarmUp()
     // and the program needs no build dependency of its own for it.
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    m_fonts = std::thread([init, ready = m_ready] {
+    m_fonts = std::thread([this, init, ready = m_ready] {
         // At the lowest priority the font work takes what the user-interface thread and the
         // X server leave idle; at the same priority it slows the toolkit's start more than it
         // saves.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         if (init)
             init();
+        m_fontConfiguration.set_value();
         if (ready.get())
             QFontDatabase::families();
     });
@@ -38,6 +39,11 @@ void StartupWarmUp::applicationReady()
         m_released = true;
         m_application.set_value(true);
     }
+}
+
+void StartupWarmUp::fontConfigurationRead()
+{
+    m_fontConfigurationRead.wait();
 }
 
 StartupWarmUp::~StartupWarmUp()
