@@ -56,6 +56,11 @@ QFont make(const QStringList &families, QFont::StyleHint hint, double points, bo
     // Points at 96 dpi: 8.25 pt is 11 pixels, 9.75 pt is 13, 24 pt is 32.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
+    // Hinting changes the width of a text. The layout is fixed, so the hinting is too: the full
+    // hinting of the designed desktop, which the substitutes' own instructions reproduce. It
+    // also spares each face the auto-hinter's analysis that the light hinting many desktops
+    // choose runs when a face is first used: about 50 KiB and 0.2 ms for each face.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
