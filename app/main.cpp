@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(PX_APP_ID));
     // The designed desktop's own font, for the menus and the messages as for the windows; the
     // toolkit's default face is then never loaded at all. The first font waits for the font
-    // database, so this comes after the work that needs none.
+    // configuration and the font database, so this comes after the work that needs neither.
     warmUp.fontConfigurationRead();
     QApplication::setFont(Fonts::sans(8.25, false));
 
