@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -56,6 +57,16 @@ BenchApplication *benchApp()
 }
 
 QElapsedTimer clock;
+
+// Runs the application's event loop for ms milliseconds, as the program's own loop runs:
+// events are handled as they arrive. QTest::qWait and qWaitFor sleep 10 ms between their
+// rounds of events, which would add up to 10 ms to a lag that the program does not have.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 struct Paint {
     qint64 ns;
@@ -158,9 +169,9 @@ void arrowHeld(benchmark::State &state)
             [&](int position) { positions.push_back(position); });
         const QPoint arrow = upperArrow(explorer.sclA);
         QTest::mousePress(explorer.sclA, Qt::LeftButton, {}, arrow);
-        QTest::qWait(1500);
+        runEventLoop(1500);
         QTest::mouseRelease(explorer.sclA, Qt::LeftButton, {}, arrow);
-        QTest::qWait(200);
+        runEventLoop(200);
         if (stepTimes.size() < 3 || positions.size() != stepTimes.size()) {
             state.SkipWithError("the held arrow did not repeat");
             return;
@@ -212,6 +223,7 @@ void typedEnters(benchmark::State &state, int intervalMs)
                 typeValue(explorer.txtA, typed[k]);
             }
         } else {
+            QEventLoop loop;
             QTimer timer;
             timer.setTimerType(Qt::PreciseTimer);
             timer.setInterval(intervalMs);
@@ -219,16 +231,20 @@ void typedEnters(benchmark::State &state, int intervalMs)
                 const int k = int(stepTimes.size());
                 stepTimes.push_back(clock.nsecsElapsed());
                 typeValue(explorer.txtA, typed[k]);
-                if (k + 1 == steps)
+                if (k + 1 == steps) {
                     timer.stop();
+                    loop.quit();
+                }
             });
             timer.start();
-            if (!QTest::qWaitFor([&] { return !timer.isActive(); }, steps * intervalMs * 10)) {
+            QTimer::singleShot(steps * intervalMs * 10, &loop, &QEventLoop::quit);
+            loop.exec();
+            if (timer.isActive()) {
                 state.SkipWithError("the typing timer did not finish");
                 return;
             }
         }
-        QTest::qWait(200);
+        runEventLoop(200);
         reportLags(state, explorer, stepTimes, texts, worstMs);
     }
     state.counters["max_lag_ms"] = worstMs;
