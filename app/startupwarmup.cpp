@@ -16,8 +16,7 @@ StartupWarmUp::StartupWarmUp()
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     m_fonts = std::thread([this, init, ready = m_ready] {
         // At the lowest priority the font work takes what the user-interface thread and the
-        // X server leave idle; at the same priority it slows the toolkit's start more than it
-        // saves.
+        // X server leave idle; at their priority the window mapped no sooner.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         if (init)
             init();
