@@ -33,6 +33,13 @@ private:
     static bool imagePluginLoaded();
 };
 
+namespace {
+
+// The sizes of the window icon, as the desktop installs them.
+constexpr int iconSizes[] = { 16, 32, 48, 64 };
+
+} // namespace
+
 bool TestStartupCosts::imagePluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -52,7 +59,7 @@ void TestStartupCosts::iconLoadsNoImagePlugins()
 {
     const QIcon icon = applicationIcon();
     QVERIFY(!imagePluginLoaded());
-    for (const int size : { 16, 32, 48, 64 }) {
+    for (const int size : iconSizes) {
         QVERIFY2(
             icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         QVERIFY(!icon.pixmap(size).isNull());
@@ -104,7 +111,7 @@ void TestStartupCosts::installedFaceComesFirst()
 void TestStartupCosts::iconPicturesAreTheInstalledOnes_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : { 16, 32, 48, 64 })
+    for (const int size : iconSizes)
         QTest::addRow("%d", size) << size;
 }
 
