@@ -2,7 +2,11 @@
 
 #include "ui/colours.h"
 
+#include <QAbstractButton>
+#include <QChildEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 FrameBox::FrameBox(const QString &title, QWidget *parent)
     : QGroupBox(title, parent)
@@ -27,4 +31,53 @@ void FrameBox::paintEvent(QPaintEvent *)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+}
+
+// A button is complete once it is polished, before it is first shown.
+void FrameBox::childEvent(QChildEvent *event)
+{
+    QGroupBox::childEvent(event);
+    if (event->type() != QEvent::ChildPolished)
+        return;
+    auto *option = qobject_cast<QAbstractButton *>(event->child());
+    if (!option || !option->isCheckable() || !option->autoExclusive())
+        return;
+    connect(
+        option, &QAbstractButton::toggled, this, &FrameBox::updateTabStops, Qt::UniqueConnection);
+    option->removeEventFilter(this);
+    option->installEventFilter(this);
+    updateTabStops();
+}
+
+// The toolkit makes a button a Tab stop when it gets the focus, also a button pressed and
+// left unselected; once the focus leaves it, the selected one is the stop again.
+bool FrameBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        updateTabStops();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+QList<QAbstractButton *> FrameBox::options() const
+{
+    QList<QAbstractButton *> found;
+    for (QAbstractButton *button : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->isCheckable() && button->autoExclusive()
+            && button->focusPolicy() != Qt::NoFocus)
+            found << button;
+    }
+    return found;
+}
+
+void FrameBox::updateTabStops()
+{
+    const QList<QAbstractButton *> group = options();
+    const bool anySelected = std::any_of(
+        group.begin(), group.end(), [](QAbstractButton *b) { return b->isChecked(); });
+    for (QAbstractButton *option : group) {
+        const int policy = option->focusPolicy();
+        const bool stop = option->isChecked() || !anySelected;
+        option->setFocusPolicy(
+            Qt::FocusPolicy(stop ? policy | Qt::TabFocus : policy & ~int(Qt::TabFocus)));
+    }
 }
