@@ -7,10 +7,33 @@
 #include "ui/shape.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
+
+ExplanationText::ExplanationText(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+// Mouse events of the text area arrive here; the scroll bar handles its own.
+void ExplanationText::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void ExplanationText::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && viewport()->rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+    else
+        QPlainTextEdit::mouseReleaseEvent(event);
+}
 
 ExplanationPopup::ExplanationPopup(QWidget *interior)
     : QObject(interior)
@@ -31,14 +54,14 @@ ExplanationPopup::ExplanationPopup(QWidget *interior)
     createFormula(interior);
     createTextBox(interior);
 
-    for (QWidget *control :
-        { static_cast<QWidget *>(m_txtHelp), m_picshdw, m_picRoots, m_picshdw2 })
+    for (QWidget *control : { static_cast<QWidget *>(m_txtHelp), m_picshdw,
+             static_cast<QWidget *>(m_picRoots), m_picshdw2 })
         control->hide();
 }
 
 void ExplanationPopup::createTextBox(QWidget *interior)
 {
-    m_txtHelp = new QPlainTextEdit(interior);
+    m_txtHelp = new ExplanationText(interior);
     m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
     m_txtHelp->resize(Twips::size(3735, 1815));
     // Nothing ever reads the text back and the next item replaces it, so the box does not
@@ -56,7 +79,6 @@ void ExplanationPopup::createTextBox(QWidget *interior)
     colours.setColor(QPalette::Text, Colours::purple);
     colours.setColor(QPalette::WindowText, Colours::black);
     m_txtHelp->setPalette(colours);
-    m_txtHelp->viewport()->installEventFilter(this);
 }
 
 void ExplanationPopup::createFormula(QWidget *interior)
@@ -67,7 +89,6 @@ void ExplanationPopup::createFormula(QWidget *interior)
     box->setBackColor(Colours::lightGrey);
     box->setBorder(true);
     box->setFocusPolicy(Qt::TabFocus);
-    connect(box, &PictureBox::clicked, this, &ExplanationPopup::hide);
     m_picRoots = box;
 
     // The formula x = (-b ± √(b² - 4ac)) / 2a, laid out in twips from the box's interior; the
@@ -162,22 +183,18 @@ void ExplanationPopup::hide()
     m_picRoots->setVisible(false);
 }
 
-bool ExplanationPopup::eventFilter(QObject *watched, QEvent *event)
+bool ExplanationPopup::isShown() const
 {
-    // A click in the text area hides the pop-up; its scroll bar is not part of the text area.
-    if (watched == m_txtHelp->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_pressedInText = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = m_pressedInText && mouse->button() == Qt::LeftButton
-                && m_txtHelp->viewport()->rect().contains(mouse->position().toPoint());
-            m_pressedInText = false;
-            if (click) {
-                hide();
-                return true;
-            }
-        }
+    return !m_txtHelp->isHidden();
+}
+
+bool ExplanationPopup::hasFocus() const
+{
+    QWidget *const focus = QApplication::focusWidget();
+    for (const QWidget *control :
+        { static_cast<QWidget *>(m_txtHelp), m_picshdw, static_cast<QWidget *>(m_picRoots) }) {
+        if (focus && (focus == control || control->isAncestorOf(focus)))
+            return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }

@@ -1,12 +1,32 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
 
+class PictureBox;
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
+
+// The scrolling text of an explanation. A click of the left mouse button in its text (not on
+// its scroll bar) is reported, since it hides the explanation; the text itself is not edited.
+class ExplanationText : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ExplanationText(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
 
 // The explanation pop-up of the explorer window: the scrolling text box `txtHelp` with its
 // black shadow `picshdw`, and the quadratic formula picture `picRoots` with its shadow
@@ -14,7 +34,7 @@ class QWidget;
 // other control; they are hidden until an item is explained.
 //
 // The pop-up knows nothing of the items or their texts: the window says where an item is and
-// what to show. A click in the text or on the formula picture hides the whole group.
+// what to show, and when to hide it (a click in the text or on the formula picture).
 class ExplanationPopup : public QObject {
     Q_OBJECT
 
@@ -31,22 +51,22 @@ public:
     void show(const QRect &item, const QString &text, bool formula, Placement placement);
     void hide();
 
-    QPlainTextEdit *textBox() const { return m_txtHelp; }
-    QWidget *shadow() const { return m_picshdw; }
-    QWidget *formula() const { return m_picRoots; }
-    QWidget *formulaShadow() const { return m_picshdw2; }
+    // Whether an explanation is shown, and whether the keyboard focus is on one of the group.
+    bool isShown() const;
+    bool hasFocus() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    ExplanationText *textBox() const { return m_txtHelp; }
+    QWidget *shadow() const { return m_picshdw; }
+    PictureBox *formula() const { return m_picRoots; }
+    QWidget *formulaShadow() const { return m_picshdw2; }
 
 private:
     void createTextBox(QWidget *interior);
     void createFormula(QWidget *interior);
     static void fitNumeratorToRadical(QLabel *numerator, int radicalRight);
 
-    QPlainTextEdit *m_txtHelp = nullptr;
+    ExplanationText *m_txtHelp = nullptr;
     QWidget *m_picshdw = nullptr;
-    QWidget *m_picRoots = nullptr;
+    PictureBox *m_picRoots = nullptr;
     QWidget *m_picshdw2 = nullptr;
-    bool m_pressedInText = false;
 };

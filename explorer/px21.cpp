@@ -15,18 +15,20 @@
 #include "ui/printingmodule.h"
 #include "ui/scrollbarstyle.h"
 #include "ui/shape.h"
+#include "ui/textbox.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 
@@ -223,9 +225,9 @@ void PX21::createPlot()
     line1->setObjectName(QStringLiteral("Line1"));
 }
 
-QLineEdit *PX21::createCoefficientBox(const char *name, const QRect &geometry)
+TextBox *PX21::createCoefficientBox(const char *name, const QRect &geometry)
 {
-    auto *box = new QLineEdit(centralWidget());
+    auto *box = new TextBox(centralWidget());
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setFrame(false);
@@ -253,7 +255,6 @@ QScrollBar *PX21::createScrollBar(const char *name, const QRect &geometry)
     // A drag reports its position once, when the thumb is released.
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::ClickFocus);
-    connect(bar, &QScrollBar::valueChanged, this, &PX21::UpdateCoefficients);
     return bar;
 }
 
@@ -272,16 +273,20 @@ void PX21::createCoefficientControls()
     txtA = createCoefficientBox("txtA", Twips::rect(540, 3750, 615, 315));
     txtB = createCoefficientBox("txtB", Twips::rect(1500, 3750, 615, 315));
     txtC = createCoefficientBox("txtC", Twips::rect(2340, 3750, 615, 315));
-    // Enter applies the typed value; other editing waits for Enter or the next refresh.
-    connect(txtA, &QLineEdit::returnPressed, this, [this] { applyTypedValue(txtA, m_a, true); });
-    connect(txtB, &QLineEdit::returnPressed, this, [this] { applyTypedValue(txtB, m_b, false); });
-    connect(txtC, &QLineEdit::returnPressed, this, [this] { applyTypedValue(txtC, m_c, false); });
+    // A box reports Enter before anything reaches its text, and Enter adds nothing to it.
+    // Other editing waits for Enter or the next refresh.
+    connect(txtA, &QLineEdit::returnPressed, this, &PX21::txtA_KeyPress);
+    connect(txtB, &QLineEdit::returnPressed, this, &PX21::txtB_KeyPress);
+    connect(txtC, &QLineEdit::returnPressed, this, &PX21::txtC_KeyPress);
 
     // Created after the central widget, so it outlives the scroll bars that use it.
     m_scrollBarStyle = new ScrollBarStyle(this);
     sclA = createScrollBar("sclA", Twips::rect(840, 4080, 375, 615));
     sclB = createScrollBar("sclB", Twips::rect(1800, 4080, 375, 615));
     sclC = createScrollBar("sclC", Twips::rect(2640, 4080, 375, 615));
+    connect(sclA, &QScrollBar::valueChanged, this, &PX21::sclA_Change);
+    connect(sclB, &QScrollBar::valueChanged, this, &PX21::sclB_Change);
+    connect(sclC, &QScrollBar::valueChanged, this, &PX21::sclC_Change);
 
     auto *frame = new FrameBox(captionOf("Frame1"), centralWidget());
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -305,6 +310,14 @@ void PX21::createZoomButtons()
     btnZoomOut->setGeometry(Twips::rect(2160, 5520, 855, 375));
     connect(btnZoomIn, &QPushButton::clicked, this, &PX21::btnZoomIn_Click);
     connect(btnZoomOut, &QPushButton::clicked, this, &PX21::btnZoomOut_Click);
+
+    // The desktop's zoom keys press the buttons, so a button that is unavailable stays so.
+    auto *zoomInKeys = new QShortcut(QKeySequence::ZoomIn, this);
+    zoomInKeys->setObjectName(QStringLiteral("zoomInKeys"));
+    connect(zoomInKeys, &QShortcut::activated, btnZoomIn, &QPushButton::click);
+    auto *zoomOutKeys = new QShortcut(QKeySequence::ZoomOut, this);
+    zoomOutKeys->setObjectName(QStringLiteral("zoomOutKeys"));
+    connect(zoomOutKeys, &QShortcut::activated, btnZoomOut, &QPushButton::click);
 }
 
 void PX21::createTitlePanel()
@@ -325,9 +338,7 @@ void PX21::createTitlePanel()
     credit->move(rightTop.x() - credit->width(), rightTop.y());
 }
 
-// The explanation pop-ups lie above everything else of the interior. Each highlighted item
-// shows its own text; "Roots" shows the formula with it, and "Factors" opens upward so that
-// the box stays clear of the factored form.
+// The explanation pop-ups lie above everything else of the interior.
 void PX21::createPopups()
 {
     m_popup = new ExplanationPopup(centralWidget());
@@ -336,35 +347,26 @@ void PX21::createPopups()
     picRoots = m_popup->formula();
     picshdw2 = m_popup->formulaShadow();
 
-    using Placement = ExplanationPopup::Placement;
-    const struct {
-        QWidget *item;
-        int topic;
-        bool formula;
-        Placement placement;
-    } topics[] = {
-        { lblQuads, 1, false, Placement::Beside },
-        { lblQ1, 2, false, Placement::Beside },
-        { lblQ2, 3, false, Placement::Beside },
-        { lblQ3, 4, false, Placement::Beside },
-        { lblQ4, 5, false, Placement::Beside },
-        { lblQ5, 6, false, Placement::Beside },
-        { Label4, 7, false, Placement::Beside },
-        { Label2, 8, true, Placement::Beside },
-        { lblFctrs, 9, false, Placement::Above },
-        { picPlot, 10, false, Placement::Beside },
-    };
-    for (const auto &topic : topics) {
-        auto explain = [this, topic] {
-            m_popup->show(
-                topic.item->geometry(), explanation(topic.topic), topic.formula, topic.placement);
-        };
-        if (auto *label = qobject_cast<Label *>(topic.item))
-            connect(label, &Label::clicked, this, explain);
-        else
-            connect(picPlot, &PictureBox::clicked, this, explain);
-        topic.item->setCursor(Qt::PointingHandCursor);
+    connect(lblQuads, &Label::clicked, this, &PX21::lblQuads_Click);
+    connect(lblQ1, &Label::clicked, this, &PX21::lblQ1_Click);
+    connect(lblQ2, &Label::clicked, this, &PX21::lblQ2_Click);
+    connect(lblQ3, &Label::clicked, this, &PX21::lblQ3_Click);
+    connect(lblQ4, &Label::clicked, this, &PX21::lblQ4_Click);
+    connect(lblQ5, &Label::clicked, this, &PX21::lblQ5_Click);
+    connect(Label4, &Label::clicked, this, &PX21::Label4_Click);
+    connect(Label2, &Label::clicked, this, &PX21::Label2_Click);
+    connect(lblFctrs, &Label::clicked, this, &PX21::lblFctrs_Click);
+    connect(picPlot, &PictureBox::clicked, this, &PX21::picPlot_Click);
+    connect(txtHelp, &ExplanationText::clicked, this, &PX21::txtHelp_Click);
+    connect(picRoots, &PictureBox::clicked, this, &PX21::picRoots_Click);
+
+    // The labels take the keyboard focus from the Tab key only: a click explains a label
+    // without marking it as focused.
+    for (Label *label : { lblQuads, lblQ1, lblQ2, lblQ3, lblQ4, lblQ5, Label4, Label2, lblFctrs }) {
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setCursor(Qt::PointingHandCursor);
     }
+    picPlot->setCursor(Qt::PointingHandCursor);
 }
 
 void PX21::createMenus()
@@ -433,10 +435,13 @@ template<typename Window> void PX21::showWindow(QPointer<Window> &window)
 }
 
 // Hidden controls are passed over by the Tab key; the scroll bars are not in the chain at all.
+// The highlighted labels follow the other controls, in reading order: the left column, then
+// the middle one.
 void PX21::createTabOrder()
 {
     QWidget *const chain[] = { picPlot, txtC, txtB, btnZoomIn, btnZoomOut, txtHelp, optMdm, optSmll,
-        txtA, optLrg, picRoots, picshdw, picTitle };
+        txtA, optLrg, picRoots, picshdw, picTitle, Label4, lblQuads, lblQ1, lblQ2, lblQ3, lblQ4,
+        lblQ5, Label2, lblFctrs };
     QWidget *previous = nullptr;
     for (QWidget *control : chain) {
         if (!control)
@@ -526,15 +531,13 @@ PX21::~PX21()
 // also replaces values typed into the boxes.
 void PX21::UpdateCoefficients()
 {
-    if (refreshProbe)
-        refreshProbe(*this);
     m_a = refreshCoefficient(sclA, txtA, true);
     m_b = refreshCoefficient(sclB, txtB, false);
     m_c = refreshCoefficient(sclC, txtC, false);
     PlotGraph();
 }
 
-double PX21::refreshCoefficient(QScrollBar *bar, QLineEdit *box, bool leadsEquation)
+double PX21::refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquation)
 {
     const double value = NumberText::coefficientFromPosition(bar->value());
     box->setText(NumberText::boxText(value, leadsEquation));
@@ -542,7 +545,7 @@ double PX21::refreshCoefficient(QScrollBar *bar, QLineEdit *box, bool leadsEquat
 }
 
 // Enter in a box: its own text becomes the coefficient; the scroll bars stay where they are.
-void PX21::applyTypedValue(QLineEdit *box, double &coefficient, bool leadsEquation)
+void PX21::applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation)
 {
     coefficient = NumberText::read(box->text());
     box->setText(NumberText::boxText(coefficient, leadsEquation));
@@ -585,6 +588,36 @@ void PX21::ShowRootsAndFactors()
     lblFctr->setText(texts.factors);
 }
 
+void PX21::sclA_Change()
+{
+    UpdateCoefficients();
+}
+
+void PX21::sclB_Change()
+{
+    UpdateCoefficients();
+}
+
+void PX21::sclC_Change()
+{
+    UpdateCoefficients();
+}
+
+void PX21::txtA_KeyPress()
+{
+    applyTypedValue(txtA, m_a, true);
+}
+
+void PX21::txtB_KeyPress()
+{
+    applyTypedValue(txtB, m_b, false);
+}
+
+void PX21::txtC_KeyPress()
+{
+    applyTypedValue(txtC, m_c, false);
+}
+
 void PX21::optSmll_Click()
 {
     selectIncrement(optSmll, 1);
@@ -609,6 +642,9 @@ void PX21::selectIncrement(QRadioButton *chosen, int smallStep)
     }
     for (QScrollBar *bar : { sclA, sclB, sclC })
         bar->setSingleStep(smallStep);
+    // The scroll bars' descriptions carry the increment, which changes here without a redraw.
+    if (QAccessible::isActive())
+        updateAccessibleTexts();
 }
 
 void PX21::btnZoomIn_Click()
@@ -632,4 +668,134 @@ void PX21::zoom(double factor)
     PlotGraph();
     btnZoomIn->setEnabled(plotScale * 0.5 >= PlotSampling::minScale);
     btnZoomOut->setEnabled(plotScale * 2 <= PlotSampling::maxScale);
+}
+
+void PX21::lblQuads_Click()
+{
+    explain(lblQuads);
+}
+
+void PX21::lblQ1_Click()
+{
+    explain(lblQ1);
+}
+
+void PX21::lblQ2_Click()
+{
+    explain(lblQ2);
+}
+
+void PX21::lblQ3_Click()
+{
+    explain(lblQ3);
+}
+
+void PX21::lblQ4_Click()
+{
+    explain(lblQ4);
+}
+
+void PX21::lblQ5_Click()
+{
+    explain(lblQ5);
+}
+
+void PX21::Label4_Click()
+{
+    explain(Label4);
+}
+
+void PX21::Label2_Click()
+{
+    explain(Label2);
+}
+
+void PX21::lblFctrs_Click()
+{
+    explain(lblFctrs);
+}
+
+void PX21::picPlot_Click()
+{
+    explain(picPlot);
+}
+
+void PX21::txtHelp_Click()
+{
+    hideExplanation(false);
+}
+
+void PX21::picRoots_Click()
+{
+    hideExplanation(false);
+}
+
+// Each highlighted item shows its own text beside its right edge; "Roots" shows the formula
+// with it, and "Factors" opens upward so that the box stays clear of the factored form. The
+// keyboard focus stays where it is, on the item itself when it was opened from the keyboard;
+// a screen reader hears the text as the new description of that item.
+void PX21::explain(QWidget *item)
+{
+    using Placement = ExplanationPopup::Placement;
+    const struct {
+        QWidget *item;
+        int topic;
+        bool formula;
+        Placement placement;
+    } topics[] = {
+        { lblQuads, 1, false, Placement::Beside },
+        { lblQ1, 2, false, Placement::Beside },
+        { lblQ2, 3, false, Placement::Beside },
+        { lblQ3, 4, false, Placement::Beside },
+        { lblQ4, 5, false, Placement::Beside },
+        { lblQ5, 6, false, Placement::Beside },
+        { Label4, 7, false, Placement::Beside },
+        { Label2, 8, true, Placement::Beside },
+        { lblFctrs, 9, false, Placement::Above },
+        { picPlot, 10, false, Placement::Beside },
+    };
+    for (const auto &topic : topics) {
+        if (topic.item != item)
+            continue;
+        if (!m_popup->hasFocus())
+            m_focusBeforeExplanation = QApplication::focusWidget();
+        const QString text = explanation(topic.topic);
+        if (m_explained && m_explained != item)
+            describeItem(m_explained, {});
+        m_explained = item;
+        m_popup->show(item->geometry(), text, topic.formula, topic.placement);
+        describeItem(item, text);
+        return;
+    }
+}
+
+// The focus goes back to where it was when the explanation opened, so that it never stays on
+// a control that is now hidden: always for Escape, and for a click when the click has put the
+// focus into the text.
+void PX21::hideExplanation(bool returnFocus)
+{
+    if (returnFocus || m_popup->hasFocus()) {
+        QWidget *back = m_focusBeforeExplanation;
+        if (back && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+        else if (m_popup->hasFocus())
+            txtA->setFocus(Qt::OtherFocusReason);
+    }
+    m_popup->hide();
+    if (m_explained)
+        describeItem(m_explained, {});
+    m_explained = nullptr;
+    m_focusBeforeExplanation = nullptr;
+}
+
+// Escape hides an open explanation wherever the focus is in the window; the controls pass on
+// the keys they do not use, Escape among them.
+void PX21::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) && m_popup->isShown()) {
+        hideExplanation(true);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

@@ -4,15 +4,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
-
 class ABOUT;
 class ExplanationPopup;
+class ExplanationText;
 class HELP;
 class Label;
 class PictureBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -20,6 +17,7 @@ class QRect;
 class QScrollBar;
 class QStyle;
 class Shape;
+class TextBox;
 
 // The explorer window "px", the program's main window. On one fixed screen laid out in twips
 // it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
@@ -44,10 +42,6 @@ public:
     double c() const { return m_c; }
     double zoomFactor() const { return plotScale; }
 
-    // Called at the start of every coefficient refresh, the ones of the start-up included, so
-    // that a test can watch what the refresh sees. Empty in the program.
-    static inline std::function<void(const PX21 &)> refreshProbe;
-
     // The fixed texts of the window (px21texts.cpp).
     static QString windowCaption();
     static QString captionOf(const char *control); // the designed caption of a control
@@ -66,6 +60,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Creation, in stacking order: each step lies above the ones before it.
@@ -89,7 +84,7 @@ private:
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});
     QScrollBar *createScrollBar(const char *name, const QRect &geometry);
-    QLineEdit *createCoefficientBox(const char *name, const QRect &geometry);
+    TextBox *createCoefficientBox(const char *name, const QRect &geometry);
     QRadioButton *createOption(QWidget *frame, const char *name, const QRect &geometry);
 
     // Start-up (before the window is first shown), the title drawing and the shutdown.
@@ -99,11 +94,19 @@ private:
 
     // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
     void UpdateCoefficients();
-    double refreshCoefficient(QScrollBar *bar, QLineEdit *box, bool leadsEquation);
-    void applyTypedValue(QLineEdit *box, double &coefficient, bool leadsEquation);
+    double refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquation);
+    void applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation);
     void PlotGraph();
     void DrawAxes();
     void ShowRootsAndFactors();
+
+    // The controls' events, one handler each.
+    void sclA_Change();
+    void sclB_Change();
+    void sclC_Change();
+    void txtA_KeyPress();
+    void txtB_KeyPress();
+    void txtC_KeyPress();
 
     void optSmll_Click();
     void optMdm_Click();
@@ -120,6 +123,24 @@ private:
     void btnZoomOut_Click();
     void zoom(double factor);
 
+    // The highlighted items open their explanations; a click in the text, a click on the
+    // formula or Escape hides it again.
+    void lblQuads_Click();
+    void lblQ1_Click();
+    void lblQ2_Click();
+    void lblQ3_Click();
+    void lblQ4_Click();
+    void lblQ5_Click();
+    void Label4_Click();
+    void Label2_Click();
+    void lblFctrs_Click();
+    void picPlot_Click();
+    void txtHelp_Click();
+    void picRoots_Click();
+    void explain(QWidget *item);
+    void hideExplanation(bool returnFocus);
+    void describeItem(QWidget *item, const QString &explanationText);
+
     // Window state.
     double m_a = 0;
     double m_b = 0;
@@ -131,9 +152,9 @@ private:
 
     PictureBox *picPlot = nullptr;
     PictureBox *picTitle = nullptr;
-    QLineEdit *txtA = nullptr;
-    QLineEdit *txtB = nullptr;
-    QLineEdit *txtC = nullptr;
+    TextBox *txtA = nullptr;
+    TextBox *txtB = nullptr;
+    TextBox *txtC = nullptr;
     QScrollBar *sclA = nullptr;
     QScrollBar *sclB = nullptr;
     QScrollBar *sclC = nullptr;
@@ -165,8 +186,13 @@ private:
 
     // The pop-up controls, made by createPopups().
     ExplanationPopup *m_popup = nullptr;
-    QPlainTextEdit *txtHelp = nullptr;
+    ExplanationText *txtHelp = nullptr;
     QWidget *picshdw = nullptr;
-    QWidget *picRoots = nullptr;
+    PictureBox *picRoots = nullptr;
     QWidget *picshdw2 = nullptr;
+    // The item whose explanation is shown, and where the keyboard focus was when it opened:
+    // the item itself when it was opened from the keyboard. Hiding the explanation gives the
+    // focus back there rather than leave it on a hidden control.
+    QPointer<QWidget> m_explained;
+    QPointer<QWidget> m_focusBeforeExplanation;
 };

@@ -2,7 +2,12 @@
 // behaviour; it gets a name where its caption does not say what it is, and a description
 // where it shows a result. The toolkit tells a screen reader of every change of a name, a
 // description, a label's text or a scroll bar's position, so setting them is all it takes.
+//
+// An open explanation is told as the new description of the item that opened it: the item
+// keeps the keyboard focus, and a screen reader such as Orca speaks a change of the focused
+// object's description at once. When the explanation is hidden the item's hint comes back.
 
+#include "explorer/explanationpopup.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/px21.h"
@@ -10,12 +15,10 @@
 #include "ui/label.h"
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
+#include "ui/textbox.h"
 
 #include <QAccessible>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 void PX21::createAccessibility()
@@ -51,22 +54,14 @@ void PX21::createAccessibility()
     lblXN->setAccessibleDescription(accessibleText("lblXN"));
     lblFctr->setAccessibleDescription(accessibleText("lblFctr"));
 
-    // The highlighted captions say that a click explains them; so does the graph, after its
+    // The highlighted captions say that they open an explanation; so does the graph, after its
     // summary (updateAccessibleTexts).
     for (Label *item : { lblQuads, lblQ1, lblQ2, lblQ3, lblQ4, lblQ5, Label4, Label2, lblFctrs })
-        item->setAccessibleDescription(accessibleText("highlighted"));
+        describeItem(item, {});
     picRoots->setAccessibleDescription(accessibleText("picRootsHint"));
 
     picTitle->setAccessibleName(titleFirstWord() + u' ' + titleSecondWord());
     picTitle->setAccessibleDescription(captionOf("Label18"));
-
-    // The scroll bars' descriptions carry the increment, which a click on an option changes
-    // without a redraw. These run after the options' own handling.
-    for (QRadioButton *option : { optSmll, optMdm, optLrg })
-        connect(option, &QRadioButton::clicked, this, [this] {
-            if (QAccessible::isActive())
-                updateAccessibleTexts();
-        });
 
     // The texts that follow the state are kept up to date only while a screen reader listens;
     // when one starts, they are brought up to date at once.
@@ -96,6 +91,20 @@ void PX21::updateAccessibleTexts()
                 .arg(captionOf(entry.letter), RootsAndFactors::prefix(value),
                     RootsAndFactors::prefix(step)));
     }
-    picPlot->setAccessibleDescription(GraphSummary::describe(m_a, m_b, m_c, plotScale, m_curveDrawn)
-        + QStringLiteral(". ") + accessibleText("picPlotHint"));
+    if (m_explained != picPlot)
+        describeItem(picPlot, {});
+}
+
+// A highlighted item's description: the text of its explanation while that is open, else
+// what the item is and that it opens an explanation.
+void PX21::describeItem(QWidget *item, const QString &explanationText)
+{
+    if (!explanationText.isEmpty())
+        item->setAccessibleDescription(explanationText);
+    else if (item != picPlot)
+        item->setAccessibleDescription(accessibleText("highlighted"));
+    else if (QAccessible::isActive())
+        item->setAccessibleDescription(
+            GraphSummary::describe(m_a, m_b, m_c, plotScale, m_curveDrawn) + QStringLiteral(". ")
+            + accessibleText("picPlotHint"));
 }

@@ -196,7 +196,8 @@ const Caption accessibleTexts[] = {
     { "lblXP", QT_TRANSLATE_NOOP("PX21", "first root") },
     { "lblXN", QT_TRANSLATE_NOOP("PX21", "second root") },
     { "lblFctr", QT_TRANSLATE_NOOP("PX21", "factored form") },
-    { "highlighted", QT_TRANSLATE_NOOP("PX21", "Click for an explanation.") },
+    // The highlighted captions, as the graph after its summary.
+    { "highlighted", QT_TRANSLATE_NOOP("PX21", "Click or press Space for an explanation.") },
     { "picPlot", QT_TRANSLATE_NOOP("PX21", "Graph") },
     // Follows the graph's summary in its description.
     { "picPlotHint", QT_TRANSLATE_NOOP("PX21", "Click or press Space for an explanation.") },

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -126,7 +127,6 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
-    PX21::refreshProbe = nullptr;
     m_window.reset();
 }
 
@@ -197,7 +197,7 @@ void TestAccessibility::startUp_data()
                                       << ""
                                       << "";
     QTest::newRow("equation form") << "lblQ1" << text << " y = a.x² + b.x + c"
-                                   << "Click for an explanation."
+                                   << "Click or press Space for an explanation."
                                    << "";
     QTest::newRow("plain caption") << "lblY" << text << "y ="
                                    << ""
@@ -400,15 +400,16 @@ void TestAccessibility::keyboardStepsByTheIncrement()
     auto *bar = m_window->findChild<QScrollBar *>(scrollBar);
     bar->setFocus(Qt::MouseFocusReason);
     QVERIFY(bar->hasFocus());
-    int refreshes = 0;
-    PX21::refreshProbe = [&refreshes](const PX21 &) { ++refreshes; };
+    // Each step changes the coefficient, so each refresh writes its box anew.
+    const QString letter = scrollBar.right(1);
+    auto *box = m_window->findChild<QLineEdit *>(QStringLiteral("txt") + letter);
+    QSignalSpy refreshes(box, &QLineEdit::textChanged);
     for (int i = 0; i < presses; ++i)
         QTest::keyClick(bar, Qt::Key(key));
 
     QCOMPARE(bar->value(), position);
-    QCOMPARE(refreshes, presses);
-    const QString letter = scrollBar.right(1);
-    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("txt") + letter)->text(), boxText);
+    QCOMPARE(refreshes.count(), presses);
+    QCOMPARE(box->text(), boxText);
     QCOMPARE(accessible(bar)->text(QAccessible::Description), description);
 }
 

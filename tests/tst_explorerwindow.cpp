@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -28,13 +29,55 @@
 
 namespace {
 
-// What a coefficient refresh sees when it starts.
-struct Refresh {
-    int positionA, positionB, positionC;
-    double a, b, c;
-    int smallStep;
-    double zoom;
-    QString firstForm;
+// Watches the explorer window's scroll bars and coefficient boxes while the window is built:
+// the first event a control gets once it is complete connects to its change signal, ahead of
+// the window's own handlers, so the log tells what the start-up does to them, in order. A
+// scroll bar's change is logged with the positions of all three bars and what the window
+// shows of the increment, the zoom and the forms at that moment.
+class StartUpLog : public QObject {
+public:
+    QStringList log;
+
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (m_watched.contains(watched))
+            return false;
+        if (auto *bar = qobject_cast<QScrollBar *>(watched)) {
+            m_watched << watched;
+            connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+                QWidget *window = bar->window();
+                auto find = [window](const char *name) {
+                    return window->findChild<QWidget *>(QString::fromLatin1(name));
+                };
+                auto position = [&find](const char *name) {
+                    auto *other = qobject_cast<QScrollBar *>(find(name));
+                    return other ? QString::number(other->value()) : QStringLiteral("missing");
+                };
+                auto *option = qobject_cast<QRadioButton *>(find("optMdm"));
+                auto *plot = qobject_cast<PictureBox *>(find("picPlot"));
+                auto *form = qobject_cast<QLabel *>(find("lblQ1"));
+                log << QStringLiteral("%1 = %2: %3 %4 %5; step %6%7%8%9")
+                           .arg(bar->objectName())
+                           .arg(value)
+                           .arg(position("sclA"), position("sclB"), position("sclC"))
+                           .arg(bar->singleStep())
+                           .arg(option && option->isChecked() ? "" : "; 1 not selected")
+                           .arg(plot && plot->scaleRect() == QRectF(-100, -100, 200, 200)
+                                   ? ""
+                                   : "; zoomed")
+                           .arg(form && !form->text().isEmpty() ? "" : "; no forms");
+            });
+        } else if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+            m_watched << watched;
+            connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) {
+                log << box->objectName() + QStringLiteral(" shows \"") + text + u'"';
+            });
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject *> m_watched;
 };
 
 QRect subControlRect(const QScrollBar *bar, QStyle::SubControl part)
@@ -118,7 +161,6 @@ void TestExplorerWindow::init()
 
 void TestExplorerWindow::cleanup()
 {
-    PX21::refreshProbe = nullptr;
     m_window.reset();
 }
 
@@ -195,38 +237,26 @@ void TestExplorerWindow::startUpState()
     QVERIFY(control<QPushButton>("btnZoomOut")->isEnabled());
 }
 
-// The start-up selects the increment and sets the captions first, then moves the scroll bars
-// one after the other, each move refreshing at once, and refreshes once more.
+// The start-up selects the increment, sets the captions and the zoom first, then moves the
+// scroll bars one after the other, each move refreshing all three boxes at once.
 void TestExplorerWindow::startUpRefreshesInOrder()
 {
-    std::vector<Refresh> seen;
-    PX21::refreshProbe = [&seen](const PX21 &window) {
-        auto position = [&window](const char *name) {
-            return window.findChild<QScrollBar *>(QString::fromLatin1(name))->value();
-        };
-        seen.push_back(
-            { position("sclA"), position("sclB"), position("sclC"), window.a(), window.b(),
-                window.c(), window.findChild<QScrollBar *>(QStringLiteral("sclC"))->singleStep(),
-                window.zoomFactor(), window.findChild<QLabel *>(QStringLiteral("lblQ1"))->text() });
-    };
-    PX21 window;
-    PX21::refreshProbe = nullptr;
+    StartUpLog watch;
+    qApp->installEventFilter(&watch);
+    const PX21 window;
+    qApp->removeEventFilter(&watch);
 
-    QCOMPARE(seen.size(), std::size_t(4));
-    const int positions[4][3]
-        = { { -10, 0, 0 }, { -10, -10, 0 }, { -10, -10, -10 }, { -10, -10, -10 } };
-    const double before[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 1, 1, 1 } };
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(seen[i].positionA, positions[i][0]);
-        QCOMPARE(seen[i].positionB, positions[i][1]);
-        QCOMPARE(seen[i].positionC, positions[i][2]);
-        QCOMPARE(seen[i].a, before[i][0]);
-        QCOMPARE(seen[i].b, before[i][1]);
-        QCOMPARE(seen[i].c, before[i][2]);
-        QCOMPARE(seen[i].smallStep, 10);
-        QCOMPARE(seen[i].zoom, 1.0);
-        QVERIFY(!seen[i].firstForm.isEmpty());
-    }
+    const QStringList expected = {
+        QStringLiteral("sclA = -10: -10 0 0; step 10"),
+        QStringLiteral("txtA shows \" 1\""),
+        QStringLiteral("txtB shows \"+ 0\""),
+        QStringLiteral("txtC shows \"+ 0\""),
+        QStringLiteral("sclB = -10: -10 -10 0; step 10"),
+        QStringLiteral("txtB shows \"+ 1\""),
+        QStringLiteral("sclC = -10: -10 -10 -10; step 10"),
+        QStringLiteral("txtC shows \"+ 1\""),
+    };
+    QCOMPARE(watch.log, expected);
 }
 
 void TestExplorerWindow::activationPutsFocusIntoA()
@@ -394,35 +424,86 @@ void TestExplorerWindow::titlePanelIsDrawn()
 // own place in the order, as the platform treats a group of option buttons.
 void TestExplorerWindow::tabOrder_data()
 {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QStringList>("expected");
-    const QStringList before = { QStringLiteral("picPlot"), QStringLiteral("txtC"),
-        QStringLiteral("txtB"), QStringLiteral("btnZoomIn"), QStringLiteral("btnZoomOut") };
-    const QString txtA = QStringLiteral("txtA");
-    const QString picTitle = QStringLiteral("picTitle");
-    QTest::newRow("increment 1") << "optMdm" << before + QStringList { "optMdm", txtA, picTitle };
-    QTest::newRow("increment 0.1")
-        << "optSmll" << before + QStringList { "optSmll", txtA, picTitle };
-    QTest::newRow("increment 10") << "optLrg" << before + QStringList { txtA, "optLrg", picTitle };
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("from the start") << ""
+                                    << "optMdm";
+    QTest::newRow("click on 0.1") << "click optSmll"
+                                  << "optSmll";
+    QTest::newRow("click on 10") << "click optLrg"
+                                 << "optLrg";
+    QTest::newRow("click on 1 again") << "click optMdm"
+                                      << "optMdm";
+    QTest::newRow("arrow key from 1 to 10") << "right"
+                                            << "optLrg";
+    QTest::newRow("arrow key from 1 to 0.1") << "left"
+                                             << "optSmll";
+    QTest::newRow("0.1 chosen by code") << "code optSmll"
+                                        << "optSmll";
 }
 
+// The Tab key passes the controls in their order, the chosen increment being the option
+// group's only stop, and then the highlighted labels in reading order; Shift+Tab goes back the
+// same way. Keys alone, from where the focus is when the window opens, the a box.
 void TestExplorerWindow::tabOrder()
 {
-    QFETCH(QString, option);
-    QFETCH(QStringList, expected);
+    QFETCH(QString, change);
+    QFETCH(QString, chosen);
 
-    QTest::mouseClick(m_window->findChild<QRadioButton *>(option), Qt::LeftButton);
-    plot()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), plot());
-    QStringList seen = { QApplication::focusWidget()->objectName() };
-    for (int i = 1; i < 2 * expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        QVERIFY2(!qobject_cast<QScrollBar *>(focus), qPrintable(focus->objectName()));
-        seen << focus->objectName();
+    QLineEdit *a = box("txtA");
+    QCOMPARE(QApplication::focusWidget(), a);
+    if (change.startsWith(QLatin1String("click ")))
+        QTest::mouseClick(control<QRadioButton>(qPrintable(change.mid(6))), Qt::LeftButton);
+    else if (change.startsWith(QLatin1String("code ")))
+        control<QRadioButton>(qPrintable(change.mid(5)))->click();
+    else if (!change.isEmpty()) {
+        // Back from the a box to the group's stop, then across the group.
+        QTest::keyClick(a, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("optMdm"));
+        QTest::keyClick(QApplication::focusWidget(),
+            change == QLatin1String("right") ? Qt::Key_Right : Qt::Key_Left);
     }
-    QCOMPARE(seen, expected + expected);
+    QVERIFY(control<QRadioButton>(qPrintable(chosen))->isChecked());
+    if (QApplication::focusWidget() != a)
+        QTest::mouseClick(a, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), a);
+
+    QStringList cycle = { "picPlot", "txtC", "txtB", "btnZoomIn", "btnZoomOut" };
+    if (chosen == QLatin1String("optLrg"))
+        cycle << "txtA" << chosen;
+    else
+        cycle << chosen << "txtA";
+    cycle << "picTitle"
+          << "Label4"
+          << "lblQuads"
+          << "lblQ1"
+          << "lblQ2"
+          << "lblQ3"
+          << "lblQ4"
+          << "lblQ5"
+          << "Label2"
+          << "lblFctrs";
+    const qsizetype start = cycle.indexOf(QStringLiteral("txtA"));
+
+    for (const bool forward : { true, false }) {
+        QStringList seen;
+        QStringList expected;
+        for (qsizetype i = 1; i <= 2 * cycle.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (forward)
+                QTest::keyClick(focus, Qt::Key_Tab);
+            else
+                QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+            focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+            seen << focus->objectName();
+            const qsizetype step = forward ? i : -i;
+            expected << cycle.at(((start + step) % cycle.size() + cycle.size()) % cycle.size());
+        }
+        QCOMPARE(seen, expected);
+    }
 }
 
 void TestExplorerWindow::focusPolicies()
@@ -436,9 +517,15 @@ void TestExplorerWindow::focusPolicies()
     }
     QCOMPARE(plot()->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(control<PictureBox>("picTitle")->focusPolicy(), Qt::StrongFocus);
+    // The highlighted labels are reached by the Tab key only: a click explains them without
+    // marking them. No other label, shape, line or frame holds the focus.
+    const QStringList highlighted = { "lblQuads", "lblQ1", "lblQ2", "lblQ3", "lblQ4", "lblQ5",
+        "Label4", "Label2", "lblFctrs" };
     const QList<QWidget *> all = m_window->findChildren<QWidget *>();
     for (QWidget *widget : all) {
-        if (qobject_cast<QLabel *>(widget) || qobject_cast<Shape *>(widget)
+        if (highlighted.contains(widget->objectName()))
+            QVERIFY2(widget->focusPolicy() == Qt::TabFocus, qPrintable(widget->objectName()));
+        else if (qobject_cast<QLabel *>(widget) || qobject_cast<Shape *>(widget)
             || qobject_cast<LineShape *>(widget) || qobject_cast<QGroupBox *>(widget))
             QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
     }
@@ -635,16 +722,16 @@ void TestExplorerWindow::dragReportsOnRelease()
 {
     QScrollBar *scroll = bar("sclA");
     const QPoint grip = subControlRect(scroll, QStyle::SC_ScrollBarSlider).center();
-    int refreshes = 0;
-    PX21::refreshProbe = [&refreshes](const PX21 &) { ++refreshes; };
+    // A refresh writes the a box; the dragged value changes its text.
+    QSignalSpy refreshes(box("txtA"), &QLineEdit::textChanged);
     QTest::mousePress(scroll, Qt::LeftButton, {}, grip);
     QTest::mouseMove(scroll, grip + QPoint(0, 3));
     QVERIFY(scroll->sliderPosition() > -10);
     QCOMPARE(scroll->value(), -10);
-    QCOMPARE(refreshes, 0);
+    QCOMPARE(refreshes.count(), 0);
     QCOMPARE(m_window->a(), 1.0);
     QTest::mouseRelease(scroll, Qt::LeftButton, {}, grip + QPoint(0, 3));
-    QCOMPARE(refreshes, 1);
+    QCOMPARE(refreshes.count(), 1);
     QCOMPARE(scroll->value(), scroll->sliderPosition());
     QVERIFY(m_window->a() < 1);
     QCOMPARE(m_window->a(), -scroll->value() / 10.0);

@@ -222,6 +222,9 @@ void TestPopups::changesElsewhereLeaveThePopupAlone()
     QTest::mouseClick(control("optLrg"), Qt::LeftButton);
     QScrollBar *sclB = control<QScrollBar>("sclB");
     sclB->triggerAction(QScrollBar::SliderSingleStepSub);
+    // The student clicks into the c box and types at the end of its text.
+    click("txtC");
+    QTest::keyClick(control("txtC"), Qt::Key_End);
     QTest::keyClicks(control("txtC"), "7");
     QTest::keyClick(control("txtC"), Qt::Key_Return);
     QCOMPARE(m_window->c(), 17.0);

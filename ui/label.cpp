@@ -1,8 +1,10 @@
 #include "ui/label.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -80,4 +82,33 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
+}
+
+// The keyboard's click, for a label that has the focus: Space or Enter without a modifier (the
+// keypad's Enter included).
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    const bool click = (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                           || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (click && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    if (click)
+        return;
+    QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // One pixel inside the edge, clear of the caption, which starts further in.
+    QPainter painter(this);
+    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -4,7 +4,10 @@
 
 // A label that reports a click of the left mouse button, as the highlighted items of the
 // explorer window need. A screen reader reads it by its text, as any label, and may press it
-// while anything listens to its clicks. Labels never take the keyboard focus.
+// while anything listens to its clicks. A label takes the keyboard focus only when its owner
+// gives it a focus policy; it then shows a dotted frame inside its edge while it has the
+// focus, in its text colour so that the frame stands out as its text does, and Space or Enter
+// is its click.
 class Label : public QLabel {
     Q_OBJECT
 
@@ -20,6 +23,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;
