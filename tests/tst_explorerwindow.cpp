@@ -12,6 +12,7 @@
 #include "ui/picturebox.h"
 #include "ui/shape.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -93,6 +94,12 @@ void clickPart(QScrollBar *bar, QStyle::SubControl part)
     QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
 }
 
+// Where a box draws its text cursor, as it tells an input method.
+QRect cursorRect(const QLineEdit *box)
+{
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
 int curveAndAxesLines(double a, double b, double c, double scale)
 {
     return int(PlotSampling::curve(a, b, c, scale).size() + PlotSampling::axes(scale).lines.size());
@@ -129,6 +136,8 @@ private slots:
     void clickingTheSelectedOptionChangesNothing();
     void typedValueWithEnter_data();
     void typedValueWithEnter();
+    void wideValueShowsItsStart_data();
+    void wideValueShowsItsStart();
     void nextRefreshReplacesTypedValues();
     void typingWithoutEnterChangesNothing();
     void enterInOneBoxLeavesTheOthers();
@@ -793,6 +802,77 @@ void TestExplorerWindow::typedValueWithEnter()
         QCOMPARE(bar(name)->value(), -10);
     checkRootsAndFactors();
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(a, b, c, 1));
+}
+
+void TestExplorerWindow::wideValueShowsItsStart_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("-1234.5678 in a") << "txtA"
+                                     << "-1234.5678"
+                                     << "- 1234.5678"
+                                     << "txtB";
+    QTest::newRow("-1e308 in a") << "txtA"
+                                 << "-1e308"
+                                 << "- 1E+308"
+                                 << "txtC";
+    QTest::newRow("-987654321 in c") << "txtC"
+                                     << "-987654321"
+                                     << "- 987654321"
+                                     << "txtA";
+}
+
+// A typed value wider than its box: while the student edits the box it scrolls as any line
+// edit does; once the focus is elsewhere the box shows the start of its text, sign first, also
+// when the text is written again meanwhile. A screen reader still reads the whole text.
+void TestExplorerWindow::wideValueShowsItsStart()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, elsewhere);
+
+    QLineEdit *target = box(qPrintable(boxName));
+    type(target, typed, true);
+    QCOMPARE(target->text(), shown);
+    QVERIFY2(target->fontMetrics().horizontalAdvance(shown) > target->width(),
+        "the text fits into the box, so nothing is hidden");
+    // Still in the box: its cursor stands after the last digit, in view.
+    QVERIFY(target->hasFocus());
+    target->grab();
+    QVERIFY(cursorRect(target).right() > target->width() / 2);
+
+    // Where the first character begins on the screen: the cursor drawn before it.
+    auto firstCharacterX
+        = [target] { return target->cursorPosition() == 0 ? cursorRect(target).center().x() : -1; };
+    QTest::mouseClick(box(qPrintable(elsewhere)), Qt::LeftButton);
+    QVERIFY(!target->hasFocus());
+    // A box scrolls its text when it paints.
+    const QImage seen = target->grab().toImage();
+    const int startX = firstCharacterX();
+    QVERIFY2(startX >= 0 && startX <= 4, qPrintable(QString::number(startX)));
+
+    // The look: the box shows the same pixels as one that was never scrolled.
+    QLineEdit fresh;
+    fresh.setFrame(false);
+    fresh.setAlignment(target->alignment());
+    fresh.setFont(target->font());
+    fresh.setPalette(target->palette());
+    fresh.resize(target->size());
+    fresh.setText(shown);
+    fresh.setCursorPosition(0);
+    QCOMPARE(seen, fresh.grab().toImage());
+
+    // Written again while another box has the focus, it shows its start at once.
+    target->setText(shown + QStringLiteral("9"));
+    target->grab();
+    QCOMPARE(firstCharacterX(), startX);
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Value), shown + QStringLiteral("9"));
 }
 
 // The scroll bars are the master: the next refresh puts every box back to its scroll bar.
