@@ -8,6 +8,7 @@
 #include "tests/scrollbarparts.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,6 +94,8 @@ private slots:
     void keyboardStepsByTheIncrement_data();
     void keyboardStepsByTheIncrement();
     void spaceOnTheGraphExplains();
+    void explanationIsToldToTheFocusedItem_data();
+    void explanationIsToldToTheFocusedItem();
 
 private:
     template<class T = QWidget> T *control(const char *name) const
@@ -441,6 +444,53 @@ void TestAccessibility::spaceOnTheGraphExplains()
     graph->setFocus(Qt::TabFocusReason);
     QTest::keyClick(graph, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(text->isVisible());
+}
+
+void TestAccessibility::explanationIsToldToTheFocusedItem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Roots") << "Label2" << 8;
+    QTest::newRow("a form") << "lblQ4" << 5;
+    QTest::newRow("graph") << "picPlot" << 10;
+}
+
+// A highlighted item is a focusable thing to press, named by its caption and described as
+// opening an explanation. Opened from the keyboard, the explanation's text becomes the
+// description of the focused item, which a screen reader speaks at once; hidden again, the
+// item's own description comes back.
+void TestAccessibility::explanationIsToldToTheFocusedItem()
+{
+    QFETCH(QString, item);
+    QFETCH(int, topic);
+
+    QWidget *widget = m_window->findChild<QWidget *>(item);
+    QAccessibleInterface *face = accessible(widget);
+    QVERIFY(face);
+    QVERIFY(face->state().focusable);
+    QVERIFY(!face->state().focused);
+    const QString hint = face->text(QAccessible::Description);
+    QVERIFY2(
+        hint.endsWith(QLatin1String("Click or press Space for an explanation.")), qPrintable(hint));
+    if (item != QLatin1String("picPlot"))
+        QCOMPARE(face->text(QAccessible::Name), qobject_cast<QLabel *>(widget)->text());
+    QVERIFY(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    for (int i = 0; i < 30 && QApplication::focusWidget() != widget; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QVERIFY(face->state().focused);
+    announced.clear();
+    QTest::keyClick(widget, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QCOMPARE(face->text(QAccessible::Description), PX21::explanation(topic));
+    if (m_announcing)
+        QVERIFY(wasAnnounced(qPrintable(item), QAccessible::DescriptionChanged));
+
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY(!control("txtHelp")->isVisible());
+    QCOMPARE(face->text(QAccessible::Description), hint);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -144,6 +144,8 @@ private slots:
     void graphDrawsTheSampling();
     void zoomInAndOut();
     void zoomLimitsDisableTheButtons();
+    void zoomKeys_data();
+    void zoomKeys();
     void closingEndsTheProgram();
 
 private:
@@ -995,6 +997,53 @@ void TestExplorerWindow::zoomLimitsDisableTheButtons()
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, PlotSampling::maxScale));
     QTest::mouseClick(zoomIn, Qt::LeftButton);
     QVERIFY(zoomOut->isEnabled());
+}
+
+void TestExplorerWindow::zoomKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("inKey");
+    QTest::addColumn<int>("inModifiers");
+    const int ctrl = int(Qt::ControlModifier);
+    const int keypad = int(Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::newRow("in the a box") << "txtA" << int(Qt::Key_Plus) << ctrl;
+    QTest::newRow("keypad, on the graph") << "picPlot" << int(Qt::Key_Plus) << keypad;
+    QTest::newRow("on a highlighted label") << "Label4" << int(Qt::Key_Plus) << ctrl;
+    QTest::newRow("on a zoom button") << "btnZoomOut" << int(Qt::Key_Plus) << ctrl;
+}
+
+// The desktop's zoom keys, Ctrl and + and Ctrl and -, zoom as the buttons do, wherever the
+// focus is in the window, and not beyond the limits where the buttons are unavailable.
+void TestExplorerWindow::zoomKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, inKey);
+    QFETCH(int, inModifiers);
+
+    QWidget *target = control<QWidget>(qPrintable(focus));
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    auto key = [target](int code, int modifiers) {
+        QTest::keyClick(target, Qt::Key(code), Qt::KeyboardModifiers(modifiers));
+    };
+    const int zoomOutModifiers = inModifiers;
+
+    key(inKey, inModifiers);
+    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(plot()->scaleRect(), QRectF(-50, -50, 100, 100));
+    key(Qt::Key_Minus, zoomOutModifiers);
+    key(Qt::Key_Minus, zoomOutModifiers);
+    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 2));
+    // The keys type nothing and leave the focus where it is.
+    QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    for (int i = 0; i < 1000 && control<QPushButton>("btnZoomIn")->isEnabled(); ++i)
+        key(inKey, inModifiers);
+    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    key(inKey, inModifiers);
+    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
 }
 
 // The program ends with the explorer window: closing it ends the event loop.

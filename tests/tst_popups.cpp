@@ -1,9 +1,12 @@
-// The explanation pop-ups of the explorer window, driven by real mouse clicks: where each
-// item's text opens, what it shows, and which clicks hide it and which do not.
+// The explanation pop-ups of the explorer window, driven by real mouse clicks and by the
+// keyboard alone: where each item's text opens, what it shows, which clicks and keys hide it
+// and which do not, and where the keyboard focus goes meanwhile.
 
 #include "explorer/px21.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +30,10 @@ private slots:
     void clicksThatDoNotHide_data();
     void clicksThatDoNotHide();
     void changesElsewhereLeaveThePopupAlone();
+    void everyExplanationFromTheKeyboard();
+    void escapeAndHidingReturnTheFocus_data();
+    void escapeAndHidingReturnTheFocus();
+    void focusMarkOnlyOnTheFocusedLabel();
 
 private:
     template<typename T = QWidget> T *control(const char *name) const
@@ -38,6 +45,32 @@ private:
     }
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
     QPlainTextEdit *text() const { return control<QPlainTextEdit>("txtHelp"); }
+    // A key pressed and released where the keyboard focus is; the focus must then be on a
+    // control the user can see.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, modifiers);
+        focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no control has the focus");
+        QVERIFY2(focus->isVisible(), qPrintable(focus->objectName() + " has the focus, hidden"));
+    }
+    // Tab until the named control has the focus; false if a whole round does not reach it.
+    bool tabTo(const char *name)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (QApplication::focusWidget()->objectName() == QLatin1String(name))
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+    QString focusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("<none>");
+    }
     // Which of txtHelp, picshdw, picRoots, picshdw2 are shown.
     QString shown() const
     {
@@ -54,7 +87,8 @@ void TestPopups::init()
 {
     m_window = std::make_unique<PX21>();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void TestPopups::cleanup()
@@ -171,6 +205,8 @@ void TestPopups::clicksThatHide()
                                                         : control(target.toLatin1().constData());
     QTest::mouseClick(where, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(shown(), QStringLiteral("0000"));
+    // A click does not take the focus to a label: it is back in the a box, where it was.
+    QCOMPARE(focusName(), QStringLiteral("txtA"));
     // The box keeps its place and text until the next show.
     QCOMPARE(text()->toPlainText(), PX21::explanation(first == QLatin1String("lblQ3") ? 4 : 8));
 }
@@ -231,6 +267,141 @@ void TestPopups::changesElsewhereLeaveThePopupAlone()
     QCOMPARE(shown(), QStringLiteral("1100"));
     QCOMPARE(text()->pos(), QPoint(377, 207));
     QCOMPARE(text()->toPlainText(), before);
+}
+
+// From the start, with keys alone: the Tab key reaches each of the ten items, Space or Enter
+// opens its explanation where a click does, the item keeps the focus, and Escape hides the
+// explanation again. One whole round of the Tab key explains every item once.
+void TestPopups::everyExplanationFromTheKeyboard()
+{
+    const struct {
+        const char *item;
+        int topic;
+        QPoint corner;
+        const char *visible;
+    } items[] = {
+        { "lblQuads", 1, { 377, 16 }, "1100" },
+        { "lblQ1", 2, { 377, 60 }, "1100" },
+        { "lblQ2", 3, { 377, 90 }, "1100" },
+        { "lblQ3", 4, { 377, 120 }, "1100" },
+        { "lblQ4", 5, { 377, 150 }, "1100" },
+        { "lblQ5", 6, { 377, 180 }, "1100" },
+        { "Label4", 7, { 201, 224 }, "1100" },
+        { "Label2", 8, { 377, 224 }, "1111" },
+        { "lblFctrs", 9, { 377, 207 }, "1100" },
+        { "picPlot", 10, { 209, 8 }, "1100" },
+    };
+    const Qt::Key openers[] = { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter };
+
+    QCOMPARE(focusName(), QStringLiteral("txtA"));
+    QStringList explained;
+    for (int i = 0; i < 30 && explained.size() < 10; ++i) {
+        press(Qt::Key_Tab);
+        const QString focus = focusName();
+        for (const auto &item : items) {
+            if (focus != QLatin1String(item.item))
+                continue;
+            const Qt::Key key = openers[explained.size() % 3];
+            press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(shown(), QLatin1String(item.visible));
+            QCOMPARE(text()->pos(), item.corner);
+            QCOMPARE(text()->toPlainText(), PX21::explanation(item.topic));
+            QCOMPARE(focusName(), focus);
+            press(Qt::Key_Escape);
+            QCOMPARE(shown(), QStringLiteral("0000"));
+            QCOMPARE(focusName(), focus);
+            explained << focus;
+        }
+    }
+    QCOMPARE(explained.size(), 10);
+    // Escape with nothing open changes nothing.
+    press(Qt::Key_Escape);
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    QCOMPARE(focusName(), explained.last());
+}
+
+void TestPopups::escapeAndHidingReturnTheFocus_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("Escape in the text") << "lblQ3"
+                                        << "txtHelp"
+                                        << "escape";
+    QTest::newRow("Escape on the formula") << "Label2"
+                                           << "picRoots"
+                                           << "escape";
+    QTest::newRow("Space on the formula") << "Label2"
+                                          << "picRoots"
+                                          << "space";
+    QTest::newRow("Escape in the shadow") << "picPlot"
+                                          << "picshdw"
+                                          << "escape";
+    QTest::newRow("Escape in another box") << "lblFctrs"
+                                           << "txtB"
+                                           << "escape";
+    QTest::newRow("a click in the text") << "lblQ1"
+                                         << "txtHelp"
+                                         << "click";
+}
+
+// With an explanation open, its controls join the Tab order; wherever the keyboard takes the
+// focus, hiding the explanation gives it back to the item that opened it, never leaving it on
+// a hidden control.
+void TestPopups::escapeAndHidingReturnTheFocus()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, into);
+    QFETCH(QString, closer);
+
+    QVERIFY(tabTo(qPrintable(opener)));
+    press(Qt::Key_Space);
+    QVERIFY(text()->isVisible());
+    QVERIFY2(tabTo(qPrintable(into)), qPrintable(into));
+    QVERIFY(text()->isVisible());
+    if (closer == QLatin1String("escape"))
+        press(Qt::Key_Escape);
+    else if (closer == QLatin1String("space"))
+        press(Qt::Key_Space);
+    else
+        QTest::mouseClick(text()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    QCOMPARE(focusName(), opener);
+
+    // The keyboard goes on from there, past the hidden controls.
+    for (int i = 0; i < 30; ++i)
+        press(Qt::Key_Tab);
+}
+
+// A focused highlighted label shows a dotted frame inside its edge, in its text colour; its
+// caption stays as it was, and no other label shows one.
+void TestPopups::focusMarkOnlyOnTheFocusedLabel()
+{
+    QWidget *label = control("lblQ1");
+    const QImage plain = label->grab().toImage();
+    QVERIFY(tabTo("lblQ1"));
+    const QImage marked = label->grab().toImage();
+    QVERIFY(tabTo("lblQ2"));
+    QCOMPARE(label->grab().toImage(), plain);
+
+    const QRgb white = qRgb(255, 255, 255);
+    int markPixels = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool edge = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+            const QRgb before = plain.pixel(x, y);
+            const QRgb after = marked.pixel(x, y);
+            if (!edge) {
+                QVERIFY2(before == after, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            } else if (before != after) {
+                QCOMPARE(after, white);
+                ++markPixels;
+            }
+        }
+    }
+    // Dotted: every other pixel of the edge, give or take the corners.
+    const int edgePixels = 2 * (plain.width() + plain.height()) - 4;
+    QVERIFY2(markPixels > edgePixels / 3, qPrintable(QString::number(markPixels)));
 }
 
 QTEST_MAIN(TestPopups)
