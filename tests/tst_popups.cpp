@@ -377,31 +377,50 @@ void TestPopups::escapeAndHidingReturnTheFocus()
 // caption stays as it was, and no other label shows one.
 void TestPopups::focusMarkOnlyOnTheFocusedLabel()
 {
-    QWidget *label = control("lblQ1");
-    const QImage plain = label->grab().toImage();
-    QVERIFY(tabTo("lblQ1"));
-    const QImage marked = label->grab().toImage();
-    QVERIFY(tabTo("lblQ2"));
-    QCOMPARE(label->grab().toImage(), plain);
+    const char *const labels[] = { "Label4", "lblQuads", "lblQ1", "lblQ2", "lblQ3", "lblQ4",
+        "lblQ5", "Label2", "lblFctrs" };
+    QList<QImage> plain;
+    for (const char *name : labels)
+        plain << control(name)->grab().toImage();
 
     const QRgb white = qRgb(255, 255, 255);
-    int markPixels = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const bool edge = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
-            const QRgb before = plain.pixel(x, y);
-            const QRgb after = marked.pixel(x, y);
-            if (!edge) {
-                QVERIFY2(before == after, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-            } else if (before != after) {
-                QCOMPARE(after, white);
-                ++markPixels;
+    for (int i = 0; i < 9; ++i) {
+        QWidget *label = control(labels[i]);
+        QVERIFY(tabTo(labels[i]));
+        const QImage marked = label->grab().toImage();
+        const QImage &before = plain.at(i);
+        int markPixels = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const bool edge
+                    = x == 0 || y == 0 || x == before.width() - 1 || y == before.height() - 1;
+                const QRgb was = before.pixel(x, y);
+                const QRgb is = marked.pixel(x, y);
+                if (!edge) {
+                    QVERIFY2(was == is,
+                        qPrintable(QStringLiteral("%1 at %2, %3")
+                                       .arg(QLatin1String(labels[i]))
+                                       .arg(x)
+                                       .arg(y)));
+                } else if (was != is) {
+                    QCOMPARE(is, white);
+                    ++markPixels;
+                }
             }
         }
+        // Dotted: one pixel in three along the edge.
+        const int edgePixels = 2 * (before.width() + before.height()) - 4;
+        QVERIFY2(markPixels >= edgePixels / 4,
+            qPrintable(QStringLiteral("%1: %2 of %3")
+                           .arg(QLatin1String(labels[i]))
+                           .arg(markPixels)
+                           .arg(edgePixels)));
+        // Every other label, the one focused before among them, shows no mark.
+        for (int other = 0; other < 9; ++other) {
+            if (other != i)
+                QCOMPARE(control(labels[other])->grab().toImage(), plain.at(other));
+        }
     }
-    // Dotted: every other pixel of the edge, give or take the corners.
-    const int edgePixels = 2 * (plain.width() + plain.height()) - 4;
-    QVERIFY2(markPixels > edgePixels / 3, qPrintable(QString::number(markPixels)));
 }
 
 QTEST_MAIN(TestPopups)
