@@ -58,7 +58,6 @@ public:
     ExplanationText *textBox() const { return m_txtHelp; }
     QWidget *shadow() const { return m_picshdw; }
     PictureBox *formula() const { return m_picRoots; }
-    QWidget *formulaShadow() const { return m_picshdw2; }
 
 private:
     void createTextBox(QWidget *interior);

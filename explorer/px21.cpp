@@ -345,7 +345,6 @@ void PX21::createPopups()
     txtHelp = m_popup->textBox();
     picshdw = m_popup->shadow();
     picRoots = m_popup->formula();
-    picshdw2 = m_popup->formulaShadow();
 
     connect(lblQuads, &Label::clicked, this, &PX21::lblQuads_Click);
     connect(lblQ1, &Label::clicked, this, &PX21::lblQ1_Click);

@@ -189,7 +189,6 @@ private:
     ExplanationText *txtHelp = nullptr;
     QWidget *picshdw = nullptr;
     PictureBox *picRoots = nullptr;
-    QWidget *picshdw2 = nullptr;
     // The item whose explanation is shown, and where the keyboard focus was when it opened:
     // the item itself when it was opened from the keyboard. Hiding the explanation gives the
     // focus back there rather than leave it on a hidden control.
