@@ -7,7 +7,6 @@
 #include "ui/shape.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -29,10 +28,9 @@ void ExplanationText::mouseReleaseEvent(QMouseEvent *event)
     const bool click = m_pressed && event->button() == Qt::LeftButton
         && viewport()->rect().contains(event->position().toPoint());
     m_pressed = false;
+    QPlainTextEdit::mouseReleaseEvent(event);
     if (click)
         emit clicked();
-    else
-        QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 ExplanationPopup::ExplanationPopup(QWidget *interior)
@@ -190,7 +188,8 @@ bool ExplanationPopup::isShown() const
 
 bool ExplanationPopup::hasFocus() const
 {
-    QWidget *const focus = QApplication::focusWidget();
+    // The window's focus, also while another window is the active one.
+    QWidget *const focus = m_txtHelp->window()->focusWidget();
     for (const QWidget *control :
         { static_cast<QWidget *>(m_txtHelp), m_picshdw, static_cast<QWidget *>(m_picRoots) }) {
         if (focus && (focus == control || control->isAncestorOf(focus)))

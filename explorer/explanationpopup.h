@@ -51,7 +51,8 @@ public:
     void show(const QRect &item, const QString &text, bool formula, Placement placement);
     void hide();
 
-    // Whether an explanation is shown, and whether the keyboard focus is on one of the group.
+    // Whether an explanation is shown, and whether the window's keyboard focus is on one of the
+    // group.
     bool isShown() const;
     bool hasFocus() const;
 

@@ -20,7 +20,6 @@
 #include "ui/windowplacement.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -757,7 +756,7 @@ void PX21::explain(QWidget *item)
         if (topic.item != item)
             continue;
         if (!m_popup->hasFocus())
-            m_focusBeforeExplanation = QApplication::focusWidget();
+            m_focusBeforeExplanation = focusWidget();
         const QString text = explanation(topic.topic);
         if (m_explained && m_explained != item)
             describeItem(m_explained, {});

@@ -220,6 +220,15 @@ public:
         return {};
     }
 
+    // Empty unless the keyboard focus of the window is on a control the user cannot see.
+    QString brokenFocus() const
+    {
+        QWidget *focus = m_window.focusWidget();
+        if (focus && !focus->isVisible())
+            return QStringLiteral("the focus is on %1, which is hidden").arg(focus->objectName());
+        return {};
+    }
+
     QString popupState() const
     {
         QString state;

@@ -1,7 +1,8 @@
 // A long run of random user actions on the explorer window, all real mouse clicks, key presses
 // and menu choices: arrow and trough clicks on the scroll bars, the increments, numbers typed
 // with and without Enter, the zoom to both of its limits, the ten highlighted items and the
-// clicks that hide their explanation, and the help and about windows opened and closed. After
+// clicks that hide their explanation, the Tab key, Space, Enter and Escape on the items and the
+// explanation, and the help and about windows opened and closed. After
 // every action the window is compared with what the actions so far must have made of it.
 //
 // The run is repeatable: the seed is printed, PX_STRESS_SEED sets another and
@@ -122,6 +123,7 @@ private:
     QString zoom(bool far);
     QString clickItem();
     QString hide();
+    QString keyboard();
     QString openOrClose(bool help);
 
     QString randomNumber();
@@ -242,6 +244,8 @@ void TestStress::countAndCheck(const QString &what)
 QString TestStress::act()
 {
     const int pick = int(m_random.bounded(1000));
+    if (pick < 50)
+        return keyboard();
     if (pick < 360)
         return scroll();
     if (pick < 440)
@@ -433,6 +437,47 @@ QString TestStress::hide()
     return QStringLiteral("hide click on %1").arg(hit->objectName());
 }
 
+// A key where the focus is: Tab or Shift+Tab, Space or Enter on a highlighted item or on the
+// formula, or Escape, which hides an explanation wherever the focus is.
+QString TestStress::keyboard()
+{
+    if (!m_driver->activate())
+        return QStringLiteral("keys: the explorer window could not be activated");
+    QWidget *focus = QApplication::focusWidget();
+    const Item *focused = nullptr;
+    for (const Item &item : items) {
+        if (focus && focus->objectName() == QLatin1String(item.name))
+            focused = &item;
+    }
+    const int pick = int(m_random.bounded(8));
+    const bool onFormula = focus == m_driver->formula();
+    if (pick < 3 && (focused || onFormula)) {
+        const Qt::Key key = pick == 0 ? Qt::Key_Space : Qt::Key_Return;
+        ExplorerDriver::keyClick(key);
+        if (onFormula) {
+            m_model.popup = QStringLiteral("0000");
+        } else {
+            const QRect place = focus->geometry();
+            const int height = m_driver->popupText()->height();
+            m_model.popup = focused->formula ? QStringLiteral("1111") : QStringLiteral("1100");
+            m_model.popupAt
+                = QPoint(place.right() + 1, focused->above ? place.top() - height : place.top());
+        }
+        return QStringLiteral("%1 on %2").arg(pick == 0 ? "Space" : "Enter", focus->objectName());
+    }
+    if (pick == 3) {
+        ExplorerDriver::keyClick(Qt::Key_Escape);
+        m_model.popup = QStringLiteral("0000");
+        return QStringLiteral("Escape on %1").arg(focus ? focus->objectName() : QString());
+    }
+    if (pick < 6) {
+        ExplorerDriver::keyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+        return QStringLiteral("Shift+Tab from %1").arg(focus ? focus->objectName() : QString());
+    }
+    ExplorerDriver::keyClick(Qt::Key_Tab);
+    return QStringLiteral("Tab from %1").arg(focus ? focus->objectName() : QString());
+}
+
 // "Search" or "About Parabolix Studio" from the menu, or the window's own "Close".
 QString TestStress::openOrClose(bool help)
 {
@@ -494,6 +539,8 @@ QString TestStress::mismatch() const
     if (const QString broken = d.brokenChain(); !broken.isEmpty())
         return broken;
     if (const QString broken = d.brokenPopup(); !broken.isEmpty())
+        return broken;
+    if (const QString broken = d.brokenFocus(); !broken.isEmpty())
         return broken;
     if (d.popupState() != m_model.popup)
         return QStringLiteral("the pop-up group is %1, not %2").arg(d.popupState(), m_model.popup);
