@@ -58,6 +58,7 @@ void TestHostileInput::checkWholeWindow()
 {
     QCOMPARE(m_driver->brokenChain(), QString());
     QCOMPARE(m_driver->brokenPopup(), QString());
+    QCOMPARE(m_driver->brokenFocus(), QString());
     const QImage shot = m_window->centralWidget()->grab().toImage();
     QVERIFY(!shot.isNull());
 }
