@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -374,7 +376,7 @@ void TestPopups::escapeAndHidingReturnTheFocus()
 }
 
 // A focused highlighted label shows a dotted frame inside its edge, in its text colour; its
-// caption stays as it was, and no other label shows one.
+// caption stays as it was, no other label shows one, and a print leaves it out.
 void TestPopups::focusMarkOnlyOnTheFocusedLabel()
 {
     const char *const labels[] = { "Label4", "lblQuads", "lblQ1", "lblQ2", "lblQ3", "lblQ4",
@@ -415,6 +417,17 @@ void TestPopups::focusMarkOnlyOnTheFocusedLabel()
                            .arg(QLatin1String(labels[i]))
                            .arg(markPixels)
                            .arg(edgePixels)));
+        // The printed page shows the window's content, not where the keyboard is.
+        QPicture page;
+        QPainter recorder(&page);
+        label->render(&recorder);
+        recorder.end();
+        QImage printed(before.size(), before.format());
+        printed.fill(Qt::black);
+        QPainter player(&printed);
+        player.drawPicture(0, 0, page);
+        player.end();
+        QCOMPARE(printed, before);
         // Every other label, the one focused before among them, shows no mark.
         for (int other = 0; other < 9; ++other) {
             if (other != i)

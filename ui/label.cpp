@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -106,8 +107,12 @@ void Label::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // One pixel inside the edge, clear of the caption, which starts further in.
+    // One pixel inside the edge, clear of the caption, which starts further in. The mark is the
+    // keyboard's state, not the window's content: a recording for the printer leaves it out.
     QPainter painter(this);
+    const QPaintEngine::Type engine = painter.paintEngine()->type();
+    if (engine == QPaintEngine::Picture || engine == QPaintEngine::Pdf)
+        return;
     QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

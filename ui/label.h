@@ -6,8 +6,8 @@
 // explorer window need. A screen reader reads it by its text, as any label, and may press it
 // while anything listens to its clicks. A label takes the keyboard focus only when its owner
 // gives it a focus policy; it then shows a dotted frame inside its edge while it has the
-// focus, in its text colour so that the frame stands out as its text does, and Space or Enter
-// is its click.
+// focus, in its text colour so that the frame stands out as its text does (on the screen, not
+// on a printed page), and Space or Enter is its click.
 class Label : public QLabel {
     Q_OBJECT
 
