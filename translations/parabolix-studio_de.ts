@@ -394,7 +394,7 @@ mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.</translation>
     </message>
     <message>
         <source>1 Unit/Division</source>
-        <translation>1 Einheit/Teilstrich</translation>
+        <translation>1 Einheit/Strich</translation>
     </message>
     <message>
         <source>Parabolix</source>

@@ -394,7 +394,7 @@ con su gráfica, sus raíces y su forma factorizada.</translation>
     </message>
     <message>
         <source>1 Unit/Division</source>
-        <translation>1 unidad/división</translation>
+        <translation>1 unidad/marca</translation>
     </message>
     <message>
         <source>Parabolix</source>

@@ -394,7 +394,7 @@ avec sa courbe, ses racines et sa forme factorisée.</translation>
     </message>
     <message>
         <source>1 Unit/Division</source>
-        <translation>1 unité/graduation</translation>
+        <translation>1 unité/division</translation>
     </message>
     <message>
         <source>Parabolix</source>
