@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -122,6 +124,7 @@ std::optional<int> handle(int argc, char *argv[])
     // main returns, and the display name is set only here: given to the windows' application,
     // it would be appended to their captions.
     QCoreApplication app(argc, argv);
+    Translations::install();
     QGuiApplication::setApplicationDisplayName(text(displayName));
     parser.setApplicationDescription(text(descriptionText)
                                          .arg(QGuiApplication::applicationDisplayName(),

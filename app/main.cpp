@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/sessionbus.h"
 #include "app/startupwarmup.h"
+#include "app/translations.h"
 #include "explorer/px21.h"
 #include "ui/applicationstyle.h"
 #include "ui/fonts.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     // configuration and the font database, so this comes after the work that needs neither.
     warmUp.fontConfigurationRead();
     QApplication::setFont(Fonts::sans(8.25, false));
+    Translations::install();
 
     PX21 px;
     px.show();

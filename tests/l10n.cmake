@@ -1,0 +1,10 @@
+# The translations: complete and in step with the sources, loaded for the desktop's language,
+# and every translated caption fits the fixed layout.
+px_add_qtest(tst_translations SOURCES tst_translations.cpp LIBS pxwindows pxtranslations)
+target_include_directories(tst_translations PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(tst_translations PRIVATE
+    PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PX_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations"
+    PX_LUPDATE="$<TARGET_FILE:Qt6::lupdate>"
+    PX_STUDIO_BINARY="$<TARGET_FILE:parabolix-studio>")
+add_dependencies(tst_translations parabolix-studio)

@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ABOUT</name>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>Über Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio Version 2.1</source>
+        <translation>Parabolix Studio Version 2.1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.</source>
+        <translation>%1 %2: die quadratische Gleichung y = a·x² + b·x + c erkunden,
+mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>QPA plugin.</source>
+        <translation>QPA-Plugin.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Pfad zu den Plattform-Plugins.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Plattform-Thema.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load.</source>
+        <translation>Zusätzlich zu ladendes Plugin.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, like 100x100+50+50.</source>
+        <translation>Geometrie des ersten Fensters, etwa 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Standard-Fenstersymbol.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Right-to-left layout direction.</source>
+        <translation>Anordnung von rechts nach links.</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Stellt das Programm aus einer früheren Sitzung wieder her.</translation>
+    </message>
+    <message>
+        <source>Loads the testability plugin.</source>
+        <translation>Lädt das Testbarkeits-Plugin.</translation>
+    </message>
+    <message>
+        <source>Widget style.</source>
+        <translation>Stil der Bedienelemente.</translation>
+    </message>
+    <message>
+        <source>Style sheet.</source>
+        <translation>Stylesheet.</translation>
+    </message>
+    <message>
+        <source>Prints the number of widgets left at the end.</source>
+        <translation>Gibt am Ende die Zahl der verbliebenen Bedienelemente aus.</translation>
+    </message>
+    <message>
+        <source>QML debugger.</source>
+        <translation>QML-Debugger.</translation>
+    </message>
+    <message>
+        <source>X11 display, overrides $DISPLAY.</source>
+        <translation>X11-Bildschirm, ersetzt $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11 instance name.</source>
+        <translation>X11-Instanzname.</translation>
+    </message>
+    <message>
+        <source>No mouse grabbing.</source>
+        <translation>Kein Einfangen der Maus.</translation>
+    </message>
+    <message>
+        <source>Mouse grabbing, even in a debugger.</source>
+        <translation>Einfangen der Maus, auch im Debugger.</translation>
+    </message>
+    <message>
+        <source>X11 visual.</source>
+        <translation>X11-Visual.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowgeometry.</source>
+        <translation>X11-Alias für -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowicon.</source>
+        <translation>X11-Alias für -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowtitle.</source>
+        <translation>X11-Alias für -qwindowtitle.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Graph von %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Graph einer Gleichung, deren Koeffizienten zu groß sind, um ihn zu beschreiben; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>sichtbarer Bereich %1 bis %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>er liegt außerhalb des sichtbaren Bereichs %1 bis %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>nach oben geöffnet</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>nach unten geöffnet</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>eine Gerade mit der Steigung %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>eine waagerechte Gerade</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>Scheitelpunkt bei (%1 | %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>Scheitelpunkt zu weit außerhalb, um ihn anzugeben</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>schneidet die x-Achse bei %1 und %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>schneidet die x-Achse bei %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>berührt die x-Achse bei %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>schneidet die x-Achse nicht</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>liegt auf der x-Achse</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>trifft die x-Achse zu weit außerhalb, um die Stelle anzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: An ihrer Stelle steht ein Ordner dieses Namens.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht bis zum Ende gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
+        <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+</context>
+<context>
+    <name>PX21</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>Über Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Hinein</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Heraus</translation>
+    </message>
+    <message>
+        <source>Forms of Quadratic Equations</source>
+        <translation>Formen quadratischer Gleichungen</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Nullstellen</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Linearfaktoren</translation>
+    </message>
+    <message>
+        <source>+y</source>
+        <translation>+y</translation>
+    </message>
+    <message>
+        <source>-y</source>
+        <translation>-y</translation>
+    </message>
+    <message>
+        <source> -x</source>
+        <translation> -x</translation>
+    </message>
+    <message>
+        <source> +x</source>
+        <translation> +x</translation>
+    </message>
+    <message>
+        <source>Welcome to Parabolix Studio, the interactive program that visually demonstrates the theory of quadratic equations.  Change the coefficients of the general quadratic equation and the graph plots the new values.  Roots and factors of the equation are automatically calculated. </source>
+        <translation>Willkommen bei Parabolix Studio, dem interaktiven Programm, das die Theorie der quadratischen Gleichungen anschaulich macht.  Ändern Sie die Koeffizienten der allgemeinen Gleichung, und der Graph zeigt die neuen Werte.  Nullstellen und Linearfaktoren werden automatisch berechnet. </translation>
+    </message>
+    <message>
+        <source>For help in understanding the operation of this program, click on any  highlighted  text or on the graph.  A text box with scroll bars will appear.  When finished, just click the text box or click another area of interest.</source>
+        <translation>Eine Erklärung erhalten Sie mit einem Klick auf einen  hervorgehobenen  Text oder auf den Graphen.  Es erscheint ein Textfeld mit Bildlaufleiste.  Ein Klick in das Textfeld schließt es; ein Klick auf ein anderes Feld zeigt dessen Erklärung.</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x + c</source>
+        <translation> y = a.x² + b.x + c</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x</source>
+        <translation> y = a.x² + b.x</translation>
+    </message>
+    <message>
+        <source> y = a.x² + c</source>
+        <translation> y = a.x² + c</translation>
+    </message>
+    <message>
+        <source> y = a.x²</source>
+        <translation> y = a.x²</translation>
+    </message>
+    <message>
+        <source> y = b.x + c</source>
+        <translation> y = b.x + c</translation>
+    </message>
+    <message>
+        <source>x ²</source>
+        <translation>x ²</translation>
+    </message>
+    <message>
+        <source>1 Unit/Division</source>
+        <translation>1 Einheit/Strich</translation>
+    </message>
+    <message>
+        <source>Parabolix</source>
+        <translation>Parabolix</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Quadratic equations can take several forms,  depending on whether any of the &apos;a,&apos; &apos;b,&apos; or &apos;c&apos; coefficients are zero.  For detailed descriptions of these types, click on the equations below.</source>
+        <translation>Quadratische Gleichungen können verschiedene Formen haben,  je nachdem, ob einer der Koeffizienten a, b oder c null ist.  Eine ausführliche Beschreibung dieser Formen erhalten Sie mit einem Klick auf die Gleichungen darunter.</translation>
+    </message>
+    <message>
+        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b² - 4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
+        <translation>Bei dieser Form der quadratischen Gleichung sind die Koeffizienten a, b und c alle von null verschieden.  Die Nullstellen können einen Realteil, einen Imaginärteil oder beides haben, je nach dem Wert der Diskriminante b² - 4ac.  Ist sie positiv oder null, haben die Nullstellen nur einen Realteil; ist sie negativ, haben sie einen Imaginärteil.  Beim Programmstart ist a=1, b=1 und c=1.  Die Nullstellen sind dann komplex, mit Real- und Imaginärteil.  Stellen Sie nun b mit der Bildlaufleiste auf den Wert 3.  Jetzt sind die Nullstellen reelle Zahlen.</translation>
+    </message>
+    <message>
+        <source>For this quadratic type, c = 0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x = 0, y = 0).</source>
+        <translation>Bei dieser Form ist c = 0.  Setzen Sie c in der Gleichung auf 0 und verändern Sie den Wert von b.  Eine der Nullstellen ist immer null.  Außerdem geht der Graph der Gleichung immer durch den Ursprung (x = 0, y = 0).</translation>
+    </message>
+    <message>
+        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a = 1 and c = -4), the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a = 1, b= 0 and c = 2 or any other positive value.</source>
+        <translation>Bei dieser Form der quadratischen Gleichung ist der Koeffizient b null.  Haben a und c verschiedene Vorzeichen (zum Beispiel a = 1 und c = -4), so sind die Nullstellen Gegenzahlen: gleicher Betrag, entgegengesetztes Vorzeichen.  Stellen Sie zum Ausprobieren a = 1, b = 0 und c = -4 oder einen anderen negativen Wert ein.  Haben a und c dasselbe Vorzeichen, so sind die Nullstellen rein imaginär (ohne Realteil).  Stellen Sie dazu a = 1, b = 0 und c = 2 oder einen anderen positiven Wert ein.</translation>
+    </message>
+    <message>
+        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and the roots are always 0, 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;  Note that the plot always passes through the origin (0, 0) and is symettrical about the &apos;y&apos; axis.</source>
+        <translation>Dies ist die einfachste Form der quadratischen Gleichung.  b und c sind beide null, und die Nullstellen sind immer 0 und 0.  Setzen Sie b und c auf null und verändern Sie den Wert von a.  Die Parabel geht immer durch den Ursprung (0, 0) und ist symmetrisch zur y-Achse.</translation>
+    </message>
+    <message>
+        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y = m.x +b.</source>
+        <translation>Dies ist eigentlich keine quadratische Gleichung, denn es fehlt das Glied mit x².  Ist a auf null gesetzt, so ist der Graph eine Gerade; damit lassen sich Geradengleichungen der Form y = m.x + b wiederholen.</translation>
+    </message>
+    <message>
+        <source>This is the standard form of a quadratic equation (ax² + bx + c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
+        <translation>Dies ist die allgemeine Form einer quadratischen Gleichung (ax² + bx + c).  Mit den Bildlaufleisten darunter stellen Sie die Koeffizienten der Gleichung ein.  Die Schrittweite wählen Sie mit 0.1, 1 oder 10.  Die Koeffizienten lassen sich auch direkt ändern: in das Feld des Koeffizienten klicken und den Wert bearbeiten.  Mit „Hinein“ und „Heraus“ neben „Zoom“ vergrößern oder verkleinern Sie die Ansicht.</translation>
+    </message>
+    <message>
+        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y = 0.  The roots can be real or complex, meaning that they have imaginary parts as well as real parts.  Imaginary in this context means a real number multiplied by the square root of -1, represented by &apos;i&apos;.  For example, when the values of the coefficients a, b, and c all = 1, as they are when you first start the program, you can see that the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation above can be used to calculate the roots.</source>
+        <translation>Die Nullstellen, die Lösungen der quadratischen Gleichung, sind die Werte von x, die, in die Gleichung eingesetzt, y = 0 ergeben.  Die Nullstellen können reell oder komplex sein; komplex heißt, dass sie neben dem Realteil auch einen Imaginärteil haben.  Imaginär bedeutet hier: eine reelle Zahl multipliziert mit der Wurzel aus -1, geschrieben als i.  Sind zum Beispiel die Koeffizienten a, b und c alle = 1, wie beim Programmstart, so sind die Nullstellen komplex (x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  Mit der Lösungsformel oben lassen sich die Nullstellen berechnen.</translation>
+    </message>
+    <message>
+        <source>The factors of a quadratic equation are the expressions in the form (x + x1)(x + x2) that, when multiplied together, give the quadratic equation in the form x² + bx/a + c/a.</source>
+        <translation>Die Linearfaktoren einer quadratischen Gleichung sind die Ausdrücke der Form (x + x1)(x + x2), deren Produkt die quadratische Gleichung in der Normalform x² + bx/a + c/a ergibt.</translation>
+    </message>
+    <message>
+        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependant variable) and the horizontal axis is the &apos;x&apos; value (independant variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The roots of the equation are where the graph crosses the x-axis (y = 0).  If the graph does not cross the x-axis, the roots are complex.</source>
+        <translation>Dies ist der Graph der Gleichung darunter.  Die senkrechte Achse zeigt den Wert y (abhängige Variable), die waagerechte Achse den Wert x (unabhängige Variable).  Wenn Sie die Koeffizienten a, b und c der Gleichung mit den Bildlaufleisten ändern, zeichnet der Graph die neuen Werte.  Die Schrittweite (der Betrag, um den sich die Koeffizienten ändern) können Sie auf 0.1, 1 oder 10 stellen.  Mit dem Zoom vergrößern oder verkleinern Sie die Ansicht.  Die Nullstellen der Gleichung liegen dort, wo der Graph die x-Achse schneidet (y = 0).  Schneidet der Graph die x-Achse nicht, sind die Nullstellen komplex.</translation>
+    </message>
+    <message>
+        <source>coefficient a</source>
+        <translation>Koeffizient a</translation>
+    </message>
+    <message>
+        <source>coefficient b</source>
+        <translation>Koeffizient b</translation>
+    </message>
+    <message>
+        <source>coefficient c</source>
+        <translation>Koeffizient c</translation>
+    </message>
+    <message>
+        <source>%1 = %2; step %3</source>
+        <translation>%1 = %2; Schrittweite %3</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Herauszoomen</translation>
+    </message>
+    <message>
+        <source>first root</source>
+        <translation>erste Nullstelle</translation>
+    </message>
+    <message>
+        <source>second root</source>
+        <translation>zweite Nullstelle</translation>
+    </message>
+    <message>
+        <source>factored form</source>
+        <translation>Linearfaktorzerlegung</translation>
+    </message>
+    <message>
+        <source>Click for an explanation.</source>
+        <translation>Für eine Erklärung klicken.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Click or press Space for an explanation.</source>
+        <translation>Für eine Erklärung klicken oder die Leertaste drücken.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Shadow of the explanation</source>
+        <translation>Schatten der Erklärung</translation>
+    </message>
+    <message>
+        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, over 2a</source>
+        <translation>Lösungsformel: x gleich minus b plus oder minus die Wurzel aus b Quadrat minus 4ac, geteilt durch 2a</translation>
+    </message>
+    <message>
+        <source>Click or press Space to close the explanation.</source>
+        <translation>Zum Schließen der Erklärung klicken oder die Leertaste drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The printer could not be started, so nothing was printed.</source>
+        <translation>Der Drucker ließ sich nicht starten; es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error, so the page may not have been printed.</source>
+        <translation>Der Drucker meldete einen Fehler; die Seite wurde vielleicht nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The page could not be written out, so it was not printed.</source>
+        <translation>Die Seite konnte nicht geschrieben werden und wurde daher nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the page may not have been printed.</source>
+        <translation>Das Drucksystem antwortete nicht; die Seite wurde vielleicht nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer refused the page: %1</source>
+        <translation>Der Drucker hat die Seite abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>ohne Angabe eines Grundes.</translation>
+    </message>
+    <message>
+        <source>There is no default printer, so the window was not printed.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet; das Fenster wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for the page, so it was not printed.</source>
+        <translation>Für die Seite ließ sich kein temporärer Ordner anlegen; sie wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
+        <translation>Die Druckunterstützung des Programms ließ sich nicht laden; es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>RootsAndFactors</name>
+    <message>
+        <source>x1 = too large</source>
+        <translation>x1 = zu groß</translation>
+    </message>
+    <message>
+        <source>x2 = too large</source>
+        <translation>x2 = zu groß</translation>
+    </message>
+    <message>
+        <source>Too large to factor</source>
+        <translation>Zu groß zum Faktorisieren</translation>
+    </message>
+</context>
+</TS>

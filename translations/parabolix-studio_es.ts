@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ABOUT</name>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>Acerca de Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio Version 2.1</source>
+        <translation>Parabolix Studio versión 2.1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.</source>
+        <translation>%1 %2: explore la ecuación cuadrática y = a·x² + b·x + c
+con su gráfica, sus raíces y su forma factorizada.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>QPA plugin.</source>
+        <translation>Complemento QPA.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Ruta de los complementos de plataforma.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Tema de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load.</source>
+        <translation>Complemento adicional que cargar.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, like 100x100+50+50.</source>
+        <translation>Geometría de la primera ventana, por ejemplo 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Icono de ventana predeterminado.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Título de la primera ventana.</translation>
+    </message>
+    <message>
+        <source>Right-to-left layout direction.</source>
+        <translation>Disposición de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Restaura la aplicación de una sesión anterior.</translation>
+    </message>
+    <message>
+        <source>Loads the testability plugin.</source>
+        <translation>Carga el complemento de pruebas.</translation>
+    </message>
+    <message>
+        <source>Widget style.</source>
+        <translation>Estilo de los controles.</translation>
+    </message>
+    <message>
+        <source>Style sheet.</source>
+        <translation>Hoja de estilo.</translation>
+    </message>
+    <message>
+        <source>Prints the number of widgets left at the end.</source>
+        <translation>Muestra al final el número de controles que quedan.</translation>
+    </message>
+    <message>
+        <source>QML debugger.</source>
+        <translation>Depurador de QML.</translation>
+    </message>
+    <message>
+        <source>X11 display, overrides $DISPLAY.</source>
+        <translation>Pantalla X11; sustituye a $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11 instance name.</source>
+        <translation>Nombre de instancia X11.</translation>
+    </message>
+    <message>
+        <source>No mouse grabbing.</source>
+        <translation>Sin captura del ratón.</translation>
+    </message>
+    <message>
+        <source>Mouse grabbing, even in a debugger.</source>
+        <translation>Captura del ratón, incluso en un depurador.</translation>
+    </message>
+    <message>
+        <source>X11 visual.</source>
+        <translation>Visual X11.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowgeometry.</source>
+        <translation>Alias X11 de -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowicon.</source>
+        <translation>Alias X11 de -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowtitle.</source>
+        <translation>Alias X11 de -qwindowtitle.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Gráfica de %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Gráfica de una ecuación cuyos coeficientes son demasiado grandes para describirla; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>zona visible de %1 a %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>queda fuera de la zona visible de %1 a %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>abierta hacia arriba</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>abierta hacia abajo</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>una recta de pendiente %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>una recta horizontal</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>vértice en (%1, %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>vértice demasiado lejano para indicarlo</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>corta el eje x en %1 y en %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>corta el eje x en %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>toca el eje x en %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>no corta el eje x</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>coincide con el eje x</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>corta el eje x demasiado lejos para indicarlo</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»: en su lugar hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»: es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1» hasta el final: %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
+        <translation>El archivo de ayuda «%1» no existe y no se pudo crear: %2.</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no indicó el motivo</translation>
+    </message>
+</context>
+<context>
+    <name>PX21</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>Acerca de Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Forms of Quadratic Equations</source>
+        <translation>Formas de la ecuación cuadrática</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factores</translation>
+    </message>
+    <message>
+        <source>+y</source>
+        <translation>+y</translation>
+    </message>
+    <message>
+        <source>-y</source>
+        <translation>-y</translation>
+    </message>
+    <message>
+        <source> -x</source>
+        <translation> -x</translation>
+    </message>
+    <message>
+        <source> +x</source>
+        <translation> +x</translation>
+    </message>
+    <message>
+        <source>Welcome to Parabolix Studio, the interactive program that visually demonstrates the theory of quadratic equations.  Change the coefficients of the general quadratic equation and the graph plots the new values.  Roots and factors of the equation are automatically calculated. </source>
+        <translation>Bienvenido a Parabolix Studio, el programa interactivo que muestra de forma visual la teoría de las ecuaciones cuadráticas.  Cambie los coeficientes de la ecuación general y la gráfica dibuja los nuevos valores.  Las raíces y los factores se calculan automáticamente. </translation>
+    </message>
+    <message>
+        <source>For help in understanding the operation of this program, click on any  highlighted  text or on the graph.  A text box with scroll bars will appear.  When finished, just click the text box or click another area of interest.</source>
+        <translation>Para entender cómo funciona el programa, haga clic en cualquier  texto resaltado  o en la gráfica.  Aparecerá un cuadro de texto con barra de desplazamiento.  Al terminar, haga clic en el cuadro o en otra zona de interés.</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Versión 2.1</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x + c</source>
+        <translation> y = a.x² + b.x + c</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x</source>
+        <translation> y = a.x² + b.x</translation>
+    </message>
+    <message>
+        <source> y = a.x² + c</source>
+        <translation> y = a.x² + c</translation>
+    </message>
+    <message>
+        <source> y = a.x²</source>
+        <translation> y = a.x²</translation>
+    </message>
+    <message>
+        <source> y = b.x + c</source>
+        <translation> y = b.x + c</translation>
+    </message>
+    <message>
+        <source>x ²</source>
+        <translation>x ²</translation>
+    </message>
+    <message>
+        <source>1 Unit/Division</source>
+        <translation>1 unidad/marca</translation>
+    </message>
+    <message>
+        <source>Parabolix</source>
+        <translation>Parabolix</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Quadratic equations can take several forms,  depending on whether any of the &apos;a,&apos; &apos;b,&apos; or &apos;c&apos; coefficients are zero.  For detailed descriptions of these types, click on the equations below.</source>
+        <translation>Las ecuaciones cuadráticas pueden tener varias formas,  según que alguno de los coeficientes a, b o c sea cero.  Para ver una descripción detallada de cada forma, haga clic en las ecuaciones de abajo.</translation>
+    </message>
+    <message>
+        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b² - 4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
+        <translation>En esta forma de la ecuación cuadrática, los coeficientes a, b y c son todos distintos de cero.  Las raíces pueden tener parte real, parte imaginaria o ambas, según el valor del discriminante b² - 4ac.  Si es positivo o cero, las raíces solo tienen parte real; si es negativo, tienen parte imaginaria.  Al iniciar el programa, a=1, b=1 y c=1.  Observe que las raíces son complejas, con parte real e imaginaria.  Ahora lleve b con la barra de desplazamiento hasta el valor 3.  Las raíces son ahora números reales.</translation>
+    </message>
+    <message>
+        <source>For this quadratic type, c = 0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x = 0, y = 0).</source>
+        <translation>En esta forma, c = 0.  Ponga c a 0 en la ecuación y pruebe a cambiar el valor de b.  Observe que una de las raíces es siempre cero.  Observe también que la gráfica de la ecuación pasa siempre por el origen (x = 0, y = 0).</translation>
+    </message>
+    <message>
+        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a = 1 and c = -4), the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a = 1, b= 0 and c = 2 or any other positive value.</source>
+        <translation>En esta forma de la ecuación cuadrática, el coeficiente b es cero.  Si a y c tienen signos distintos (por ejemplo, a = 1 y c = -4), las raíces son opuestas: el mismo valor con signo contrario.  Pruebe con a = 1, b = 0 y c = -4 o cualquier otro valor negativo para verlo.  Si a y c tienen el mismo signo, las raíces son imaginarias puras (sin parte real).  Para verlo, ponga a = 1, b = 0 y c = 2 o cualquier otro valor positivo.</translation>
+    </message>
+    <message>
+        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and the roots are always 0, 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;  Note that the plot always passes through the origin (0, 0) and is symettrical about the &apos;y&apos; axis.</source>
+        <translation>Esta es la más sencilla de todas las formas cuadráticas.  b y c son ambos cero y las raíces son siempre 0 y 0.  Ponga b y c a cero y cambie el valor de a.  Observe que la parábola pasa siempre por el origen (0, 0) y es simétrica respecto del eje y.</translation>
+    </message>
+    <message>
+        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y = m.x +b.</source>
+        <translation>En realidad no es una ecuación cuadrática, porque no tiene término en x².  Si a vale cero, la gráfica es una recta; aun así, puede servir para repasar las ecuaciones de la recta de la forma y = m.x + b.</translation>
+    </message>
+    <message>
+        <source>This is the standard form of a quadratic equation (ax² + bx + c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
+        <translation>Esta es la forma general de una ecuación cuadrática (ax² + bx + c).  Use las barras de desplazamiento de abajo para fijar los valores de los coeficientes.  Elija el incremento entre 0.1, 1 y 10.  También puede cambiar un coeficiente directamente haciendo clic en él y editando su valor.  Con «Ampliar» y «Reducir», junto a «Zoom», acerca o aleja la vista.</translation>
+    </message>
+    <message>
+        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y = 0.  The roots can be real or complex, meaning that they have imaginary parts as well as real parts.  Imaginary in this context means a real number multiplied by the square root of -1, represented by &apos;i&apos;.  For example, when the values of the coefficients a, b, and c all = 1, as they are when you first start the program, you can see that the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation above can be used to calculate the roots.</source>
+        <translation>Las raíces de una ecuación cuadrática son los valores de x que, sustituidos en la ecuación, dan y = 0.  Las raíces pueden ser reales o complejas, es decir, tener parte imaginaria además de parte real.  Imaginario significa aquí un número real multiplicado por la raíz cuadrada de -1, que se representa con i.  Por ejemplo, cuando los coeficientes a, b y c valen todos 1, como al iniciar el programa, las raíces son complejas (x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  La fórmula de arriba sirve para calcular las raíces.</translation>
+    </message>
+    <message>
+        <source>The factors of a quadratic equation are the expressions in the form (x + x1)(x + x2) that, when multiplied together, give the quadratic equation in the form x² + bx/a + c/a.</source>
+        <translation>Los factores de una ecuación cuadrática son las expresiones de la forma (x + x1)(x + x2) cuyo producto da la ecuación cuadrática en la forma x² + bx/a + c/a.</translation>
+    </message>
+    <message>
+        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependant variable) and the horizontal axis is the &apos;x&apos; value (independant variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The roots of the equation are where the graph crosses the x-axis (y = 0).  If the graph does not cross the x-axis, the roots are complex.</source>
+        <translation>Esta es la gráfica de la ecuación de abajo.  El eje vertical es el valor y (variable dependiente) y el eje horizontal el valor x (variable independiente).  Al cambiar los coeficientes a, b y c de la ecuación con las barras de desplazamiento, la gráfica se redibuja con los nuevos valores.  Si lo desea, puede cambiar el incremento (la cantidad en que cambian los coeficientes) a 0.1, 1 o 10.  También puede ampliar o reducir la vista con el zoom para ver mejor la gráfica.  Las raíces de la ecuación están donde la gráfica corta el eje x (y = 0).  Si la gráfica no corta el eje x, las raíces son complejas.</translation>
+    </message>
+    <message>
+        <source>coefficient a</source>
+        <translation>coeficiente a</translation>
+    </message>
+    <message>
+        <source>coefficient b</source>
+        <translation>coeficiente b</translation>
+    </message>
+    <message>
+        <source>coefficient c</source>
+        <translation>coeficiente c</translation>
+    </message>
+    <message>
+        <source>%1 = %2; step %3</source>
+        <translation>%1 = %2; paso %3</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>first root</source>
+        <translation>primera raíz</translation>
+    </message>
+    <message>
+        <source>second root</source>
+        <translation>segunda raíz</translation>
+    </message>
+    <message>
+        <source>factored form</source>
+        <translation>forma factorizada</translation>
+    </message>
+    <message>
+        <source>Click for an explanation.</source>
+        <translation>Haga clic para ver una explicación.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>Click or press Space for an explanation.</source>
+        <translation>Haga clic o pulse Espacio para ver una explicación.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Shadow of the explanation</source>
+        <translation>Sombra de la explicación</translation>
+    </message>
+    <message>
+        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, over 2a</source>
+        <translation>Fórmula general: x es igual a menos b más o menos la raíz cuadrada de b al cuadrado menos 4ac, entre 2a</translation>
+    </message>
+    <message>
+        <source>Click or press Space to close the explanation.</source>
+        <translation>Haga clic o pulse Espacio para cerrar la explicación.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The printer could not be started, so nothing was printed.</source>
+        <translation>No se pudo iniciar la impresora; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error, so the page may not have been printed.</source>
+        <translation>La impresora informó de un error; puede que la página no se haya impreso.</translation>
+    </message>
+    <message>
+        <source>The page could not be written out, so it was not printed.</source>
+        <translation>No se pudo escribir la página; por eso no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the page may not have been printed.</source>
+        <translation>El sistema de impresión no respondió; puede que la página no se haya impreso.</translation>
+    </message>
+    <message>
+        <source>The printer refused the page: %1</source>
+        <translation>La impresora rechazó la página: %1</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>There is no default printer, so the window was not printed.</source>
+        <translation>No hay ninguna impresora predeterminada; la ventana no se imprimió.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for the page, so it was not printed.</source>
+        <translation>No se pudo crear una carpeta temporal para la página; no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
+        <translation>No se pudo cargar el módulo de impresión del programa; no se imprimió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>RootsAndFactors</name>
+    <message>
+        <source>x1 = too large</source>
+        <translation>x1 = demasiado grande</translation>
+    </message>
+    <message>
+        <source>x2 = too large</source>
+        <translation>x2 = demasiado grande</translation>
+    </message>
+    <message>
+        <source>Too large to factor</source>
+        <translation>Demasiado grande para factorizar</translation>
+    </message>
+</context>
+</TS>

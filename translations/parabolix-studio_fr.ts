@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ABOUT</name>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>À propos de Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio Version 2.1</source>
+        <translation>Parabolix Studio version 2.1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.</source>
+        <translation>%1 %2 : explorer l’équation du second degré y = a·x² + b·x + c
+avec sa courbe, ses racines et sa forme factorisée.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>QPA plugin.</source>
+        <translation>Module QPA.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Chemin des modules de plateforme.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Thème de la plateforme.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load.</source>
+        <translation>Module supplémentaire à charger.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, like 100x100+50+50.</source>
+        <translation>Géométrie de la première fenêtre, par exemple 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Icône de fenêtre par défaut.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titre de la première fenêtre.</translation>
+    </message>
+    <message>
+        <source>Right-to-left layout direction.</source>
+        <translation>Disposition de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Restaure l’application d’une session précédente.</translation>
+    </message>
+    <message>
+        <source>Loads the testability plugin.</source>
+        <translation>Charge le module de testabilité.</translation>
+    </message>
+    <message>
+        <source>Widget style.</source>
+        <translation>Style des composants.</translation>
+    </message>
+    <message>
+        <source>Style sheet.</source>
+        <translation>Feuille de style.</translation>
+    </message>
+    <message>
+        <source>Prints the number of widgets left at the end.</source>
+        <translation>Affiche à la fin le nombre de composants restants.</translation>
+    </message>
+    <message>
+        <source>QML debugger.</source>
+        <translation>Débogueur QML.</translation>
+    </message>
+    <message>
+        <source>X11 display, overrides $DISPLAY.</source>
+        <translation>Écran X11, remplace $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11 instance name.</source>
+        <translation>Nom d’instance X11.</translation>
+    </message>
+    <message>
+        <source>No mouse grabbing.</source>
+        <translation>Pas de capture de la souris.</translation>
+    </message>
+    <message>
+        <source>Mouse grabbing, even in a debugger.</source>
+        <translation>Capture de la souris, même dans un débogueur.</translation>
+    </message>
+    <message>
+        <source>X11 visual.</source>
+        <translation>Visuel X11.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowgeometry.</source>
+        <translation>Alias X11 de -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowicon.</source>
+        <translation>Alias X11 de -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11 alias of -qwindowtitle.</source>
+        <translation>Alias X11 de -qwindowtitle.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Courbe de %1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Courbe d’une équation dont les coefficients sont trop grands pour la décrire ; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>zone visible de %1 à %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>elle est hors de la zone visible de %1 à %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>tournée vers le haut</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>tournée vers le bas</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>une droite de coefficient directeur %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>une droite horizontale</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>sommet en (%1 ; %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>sommet trop éloigné pour être indiqué</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>coupe l’axe des abscisses en %1 et en %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>coupe l’axe des abscisses en %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>touche l’axe des abscisses en %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>ne coupe pas l’axe des abscisses</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>est confondue avec l’axe des abscisses</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>rencontre l’axe des abscisses trop loin pour être indiqué</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : un dossier du même nom se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : c’est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu jusqu’au bout : %2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
+        <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé : %2.</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+</context>
+<context>
+    <name>PX21</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Quitter l’application</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>About Parabolix Studio</source>
+        <translation>À propos de Parabolix Studio</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Forms of Quadratic Equations</source>
+        <translation>Formes des équations du second degré</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Racines</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Forme factorisée</translation>
+    </message>
+    <message>
+        <source>+y</source>
+        <translation>+y</translation>
+    </message>
+    <message>
+        <source>-y</source>
+        <translation>-y</translation>
+    </message>
+    <message>
+        <source> -x</source>
+        <translation> -x</translation>
+    </message>
+    <message>
+        <source> +x</source>
+        <translation> +x</translation>
+    </message>
+    <message>
+        <source>Welcome to Parabolix Studio, the interactive program that visually demonstrates the theory of quadratic equations.  Change the coefficients of the general quadratic equation and the graph plots the new values.  Roots and factors of the equation are automatically calculated. </source>
+        <translation>Bienvenue dans Parabolix Studio, le programme interactif qui illustre la théorie des équations du second degré.  Modifiez les coefficients de l’équation générale : la courbe suit les nouvelles valeurs.  Les racines et la forme factorisée sont calculées automatiquement. </translation>
+    </message>
+    <message>
+        <source>For help in understanding the operation of this program, click on any  highlighted  text or on the graph.  A text box with scroll bars will appear.  When finished, just click the text box or click another area of interest.</source>
+        <translation>Pour comprendre le fonctionnement du programme, cliquez sur un  texte en surbrillance  ou sur la courbe.  Une zone de texte apparaît.  Pour la fermer, cliquez dedans ; un clic ailleurs ouvre une autre explication.</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>Parabolix Studio</source>
+        <translation>Parabolix Studio</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x + c</source>
+        <translation> y = a.x² + b.x + c</translation>
+    </message>
+    <message>
+        <source> y = a.x² + b.x</source>
+        <translation> y = a.x² + b.x</translation>
+    </message>
+    <message>
+        <source> y = a.x² + c</source>
+        <translation> y = a.x² + c</translation>
+    </message>
+    <message>
+        <source> y = a.x²</source>
+        <translation> y = a.x²</translation>
+    </message>
+    <message>
+        <source> y = b.x + c</source>
+        <translation> y = b.x + c</translation>
+    </message>
+    <message>
+        <source>x ²</source>
+        <translation>x ²</translation>
+    </message>
+    <message>
+        <source>1 Unit/Division</source>
+        <translation>1 unité/division</translation>
+    </message>
+    <message>
+        <source>Parabolix</source>
+        <translation>Parabolix</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Quadratic equations can take several forms,  depending on whether any of the &apos;a,&apos; &apos;b,&apos; or &apos;c&apos; coefficients are zero.  For detailed descriptions of these types, click on the equations below.</source>
+        <translation>Les équations du second degré peuvent prendre plusieurs formes,  selon que l’un des coefficients a, b ou c est nul ou non.  Pour une description détaillée de chaque forme, cliquez sur les équations ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b² - 4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
+        <translation>Dans cette forme de l’équation du second degré, les coefficients a, b et c sont tous non nuls.  Les racines peuvent avoir une partie réelle, une partie imaginaire ou les deux, selon la valeur du discriminant b² - 4ac.  S’il est positif ou nul, les racines sont réelles ; s’il est négatif, elles ont une partie imaginaire.  Au démarrage du programme, a=1, b=1 et c=1.  Les racines sont alors complexes, avec une partie réelle et une partie imaginaire.  Faites maintenant défiler b jusqu’à la valeur 3.  Les racines sont désormais des nombres réels.</translation>
+    </message>
+    <message>
+        <source>For this quadratic type, c = 0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x = 0, y = 0).</source>
+        <translation>Dans cette forme, c = 0.  Mettez c à 0 dans l’équation et faites varier b.  L’une des racines est toujours nulle.  La courbe de l’équation passe aussi toujours par l’origine (x = 0, y = 0).</translation>
+    </message>
+    <message>
+        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a = 1 and c = -4), the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a = 1, b= 0 and c = 2 or any other positive value.</source>
+        <translation>Dans cette forme de l’équation du second degré, le coefficient b est nul.  Si a et c sont de signes contraires (par exemple a = 1 et c = -4), les racines sont opposées.  Essayez a = 1, b = 0 et c = -4, ou une autre valeur négative de c, pour le constater.  Si a et c sont de même signe, les racines sont imaginaires pures (sans partie réelle).  Pour le voir, choisissez a = 1, b = 0 et c = 2, ou une autre valeur positive de c.</translation>
+    </message>
+    <message>
+        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and the roots are always 0, 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;  Note that the plot always passes through the origin (0, 0) and is symettrical about the &apos;y&apos; axis.</source>
+        <translation>C’est la plus simple des formes du second degré.  b et c sont nuls tous les deux et les racines sont toujours 0 et 0.  Mettez b et c à zéro et faites varier a.  La parabole passe toujours par l’origine (0, 0) et elle est symétrique par rapport à l’axe des ordonnées.</translation>
+    </message>
+    <message>
+        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y = m.x +b.</source>
+        <translation>Ce n’est pas vraiment une équation du second degré, car il n’y a pas de terme en x².  Si a vaut zéro, la courbe est une droite ; cette forme permet toutefois de revoir les équations de droites de la forme y = m.x + b.</translation>
+    </message>
+    <message>
+        <source>This is the standard form of a quadratic equation (ax² + bx + c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
+        <translation>C’est la forme développée d’une équation du second degré (ax² + bx + c).  Les barres de défilement ci-dessous règlent les valeurs des coefficients.  Choisissez le pas parmi 0.1, 1 et 10.  On peut aussi modifier un coefficient directement en cliquant dessus et en changeant sa valeur.  Les boutons « Avant » et « Arrière » du « Zoom » agrandissent ou réduisent la vue.</translation>
+    </message>
+    <message>
+        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y = 0.  The roots can be real or complex, meaning that they have imaginary parts as well as real parts.  Imaginary in this context means a real number multiplied by the square root of -1, represented by &apos;i&apos;.  For example, when the values of the coefficients a, b, and c all = 1, as they are when you first start the program, you can see that the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation above can be used to calculate the roots.</source>
+        <translation>Les racines d’une équation du second degré sont les valeurs de x qui, substituées dans l’équation, donnent y = 0.  Les racines peuvent être réelles ou complexes, c’est-à-dire avoir une partie imaginaire en plus de la partie réelle.  Imaginaire signifie ici un nombre réel multiplié par la racine carrée de -1, notée i.  Par exemple, quand les coefficients a, b et c valent tous 1, comme au démarrage du programme, les racines sont complexes (x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  La formule ci-dessus permet de calculer les racines.</translation>
+    </message>
+    <message>
+        <source>The factors of a quadratic equation are the expressions in the form (x + x1)(x + x2) that, when multiplied together, give the quadratic equation in the form x² + bx/a + c/a.</source>
+        <translation>Les facteurs d’une équation du second degré sont les expressions de la forme (x + x1)(x + x2) dont le produit redonne l’équation sous la forme x² + bx/a + c/a.</translation>
+    </message>
+    <message>
+        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependant variable) and the horizontal axis is the &apos;x&apos; value (independant variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The roots of the equation are where the graph crosses the x-axis (y = 0).  If the graph does not cross the x-axis, the roots are complex.</source>
+        <translation>Voici la courbe représentative de l’équation ci-dessous.  L’axe vertical porte la valeur y (variable dépendante) et l’axe horizontal la valeur x (variable indépendante).  Quand vous modifiez les coefficients a, b et c avec les barres de défilement, la courbe se redessine avec les nouvelles valeurs.  Vous pouvez régler le pas (la quantité dont varient les coefficients) sur 0.1, 1 ou 10.  Le zoom avant ou arrière permet de mieux voir la courbe.  Les racines de l’équation sont les points où la courbe coupe l’axe des abscisses (y = 0).  Si la courbe ne coupe pas l’axe des abscisses, les racines sont complexes.</translation>
+    </message>
+    <message>
+        <source>coefficient a</source>
+        <translation>coefficient a</translation>
+    </message>
+    <message>
+        <source>coefficient b</source>
+        <translation>coefficient b</translation>
+    </message>
+    <message>
+        <source>coefficient c</source>
+        <translation>coefficient c</translation>
+    </message>
+    <message>
+        <source>%1 = %2; step %3</source>
+        <translation>%1 = %2 ; pas %3</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>first root</source>
+        <translation>première racine</translation>
+    </message>
+    <message>
+        <source>second root</source>
+        <translation>deuxième racine</translation>
+    </message>
+    <message>
+        <source>factored form</source>
+        <translation>forme factorisée</translation>
+    </message>
+    <message>
+        <source>Click for an explanation.</source>
+        <translation>Cliquez pour une explication.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Click or press Space for an explanation.</source>
+        <translation>Cliquez ou appuyez sur Espace pour une explication.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Shadow of the explanation</source>
+        <translation>Ombre de l’explication</translation>
+    </message>
+    <message>
+        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, over 2a</source>
+        <translation>Formule des racines : x égale moins b plus ou moins la racine carrée de b au carré moins 4ac, le tout sur 2a</translation>
+    </message>
+    <message>
+        <source>Click or press Space to close the explanation.</source>
+        <translation>Cliquez ou appuyez sur Espace pour fermer l’explication.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The printer could not be started, so nothing was printed.</source>
+        <translation>L’imprimante n’a pas pu être démarrée ; rien n’a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error, so the page may not have been printed.</source>
+        <translation>L’imprimante a signalé une erreur ; la page n’a peut-être pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The page could not be written out, so it was not printed.</source>
+        <translation>La page n’a pas pu être écrite ; elle n’a donc pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the page may not have been printed.</source>
+        <translation>Le système d’impression n’a pas répondu ; la page n’a peut-être pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer refused the page: %1</source>
+        <translation>L’imprimante a refusé la page : %1</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>aucune raison donnée.</translation>
+    </message>
+    <message>
+        <source>There is no default printer, so the window was not printed.</source>
+        <translation>Il n’y a pas d’imprimante par défaut ; la fenêtre n’a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for the page, so it was not printed.</source>
+        <translation>Aucun dossier temporaire n’a pu être créé pour la page ; elle n’a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
+        <translation>Le module d’impression du programme n’a pas pu être chargé ; rien n’a été imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>RootsAndFactors</name>
+    <message>
+        <source>x1 = too large</source>
+        <translation>x1 = trop grand</translation>
+    </message>
+    <message>
+        <source>x2 = too large</source>
+        <translation>x2 = trop grand</translation>
+    </message>
+    <message>
+        <source>Too large to factor</source>
+        <translation>Trop grand pour factoriser</translation>
+    </message>
+</context>
+</TS>
