@@ -1,14 +1,12 @@
 #include "explorer/graphsummary.h"
 
-#include "explorer/decimaldigits.h"
+#include "explorer/decimaltext.h"
 #include "explorer/plotsampling.h"
-#include "explorer/rootsfactors.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -44,15 +42,14 @@ QString text(const char *source)
 // A coefficient's magnitude as the boxes write it, with its leading zero.
 QString magnitude(double value)
 {
-    return RootsAndFactors::prefix(std::abs(value));
+    return DecimalText::number(std::abs(value));
 }
 
 // A point of the graph with two decimals as the root labels write them; far out, where two
 // decimals would mean dozens of digits, the short form.
 QString point(double value)
 {
-    return std::abs(value) < 1e15 ? RootsAndFactors::fixed2(value)
-                                  : GraphSummary::shortNumber(value);
+    return std::abs(value) < 1e15 ? DecimalText::fixed2(value) : DecimalText::shortNumber(value);
 }
 
 // "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.
@@ -128,53 +125,6 @@ QString equation(double a, double b, double c)
     return first ? out + u'0' : out;
 }
 
-QString shortNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0)
-        return QStringLiteral("0");
-
-    // Three significant digits of the decimal number, a half going up.
-    const DecimalDigits decimal = DecimalDigits::of(std::abs(value));
-    std::string digits = decimal.digits.substr(0, 3);
-    int exponent = decimal.exponent;
-    if (decimal.digits.size() > 3 && decimal.digits[3] >= '5') {
-        int k = static_cast<int>(digits.size()) - 1;
-        while (k >= 0 && digits[k] == '9')
-            digits[k--] = '0';
-        if (k < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
-        } else {
-            ++digits[k];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out;
-    if (exponent >= 6 || exponent < -4) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += '.' + digits.substr(1);
-        const int e = std::abs(exponent);
-        out += (exponent < 0 ? "E-" : "E+") + std::string(e < 10 ? "0" : "") + std::to_string(e);
-    } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole)
-            out = digits + std::string(whole - digits.size(), '0');
-        else
-            out = digits.substr(0, whole) + '.' + digits.substr(whole);
-    } else {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    if (value < 0)
-        out.insert(out.begin(), '-');
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
-}
-
 QString describe(double a, double b, double c, double scale)
 {
     return describe(a, b, c, scale, !PlotSampling::curve(a, b, c, scale).empty());
@@ -182,7 +132,7 @@ QString describe(double a, double b, double c, double scale)
 
 QString describe(double a, double b, double c, double scale, bool curveDrawn)
 {
-    const QString half = shortNumber(10 * scale);
+    const QString half = DecimalText::shortNumber(10 * scale);
     const QString low = u'-' + half;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return text(hugeText).arg(text(rangeText).arg(low, half));

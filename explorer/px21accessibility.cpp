@@ -3,10 +3,10 @@
 // where it shows a result. The toolkit tells a screen reader of every change of a name, a
 // description, a label's text or a scroll bar's position, so setting them is all it takes.
 
+#include "explorer/decimaltext.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/px21.h"
-#include "explorer/rootsfactors.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
@@ -93,8 +93,8 @@ void PX21::updateAccessibleTexts()
         const double step = entry.bar->singleStep() / 10.0;
         entry.bar->setAccessibleDescription(
             accessibleText("scrollBarState")
-                .arg(captionOf(entry.letter), RootsAndFactors::prefix(value),
-                    RootsAndFactors::prefix(step)));
+                .arg(captionOf(entry.letter), DecimalText::number(value),
+                    DecimalText::number(step)));
     }
     picPlot->setAccessibleDescription(GraphSummary::describe(m_a, m_b, m_c, plotScale, m_curveDrawn)
         + QStringLiteral(". ") + accessibleText("picPlotHint"));

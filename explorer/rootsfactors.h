@@ -15,14 +15,4 @@ struct RootsAndFactors {
     QString factors; // "(x  + 0.38)(x  + 2.62)", prefixed by a unless a is 1
 
     static RootsAndFactors compute(double a, double b, double c);
-
-    // F: a value rounded to two decimals in the form "0.00": at least one digit before the
-    // point, a minus sign only when the rounded value is not zero. The value is first taken
-    // to 15 significant digits, then a half is rounded away from zero, as people round
-    // (-0.125 gives -0.13, 0.015 gives 0.02).
-    static QString fixed2(double value);
-
-    // G: the prefix of the factored form, a written with as many digits as it needs (at most
-    // 15 significant), with its leading zero ("0.5", "-1", "12.5").
-    static QString prefix(double a);
 };

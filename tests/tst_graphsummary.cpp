@@ -14,8 +14,6 @@ private slots:
     void sentence();
     void equation_data();
     void equation();
-    void shortNumber_data();
-    void shortNumber();
     void extremesStayInWords();
 };
 
@@ -145,31 +143,6 @@ void TestGraphSummary::equation()
     QFETCH(double, c);
     QFETCH(QString, expected);
     QCOMPARE(GraphSummary::equation(a, b, c), expected);
-}
-
-void TestGraphSummary::shortNumber_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("whole") << 10.0 << "10";
-    QTest::newRow("fraction") << 0.625 << "0.625";
-    QTest::newRow("a half goes up") << 0.3125 << "0.313";
-    QTest::newRow("negative") << -2.5 << "-2.5";
-    QTest::newRow("three digits kept") << 123456.0 << "123000";
-    QTest::newRow("rounding carries into an exponent") << 999999.0 << "1E+06";
-    QTest::newRow("rounding carries to one") << 0.99951 << "1";
-    QTest::newRow("smallest plain") << 0.0001 << "0.0001";
-    QTest::newRow("below plain") << 0.00001234 << "1.23E-05";
-    QTest::newRow("far out") << 10 * PlotSampling::maxScale << "1.27E+31";
-    QTest::newRow("zero") << 0.0 << "0";
-}
-
-void TestGraphSummary::shortNumber()
-{
-    QFETCH(double, value);
-    QFETCH(QString, expected);
-    QCOMPARE(GraphSummary::shortNumber(value), expected);
 }
 
 // Whatever a user types, the sentence is words and numbers: no "inf", no "nan".

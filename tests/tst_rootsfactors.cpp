@@ -10,10 +10,6 @@ class TestRootsFactors : public QObject {
 private slots:
     void texts_data();
     void texts();
-    void fixed2_data();
-    void fixed2();
-    void prefix_data();
-    void prefix();
     void overflowSaysSoInWords_data();
     void overflowSaysSoInWords();
 };
@@ -94,54 +90,6 @@ void TestRootsFactors::texts()
     QTEST(texts.firstRoot, "first");
     QTEST(texts.secondRoot, "second");
     QTEST(texts.factors, "factors");
-}
-
-void TestRootsFactors::fixed2_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("-0.5") << -0.5 << "-0.50";
-    QTest::newRow("0.8660254") << 0.8660254 << "0.87";
-    QTest::newRow("12") << 12.0 << "12.00";
-    QTest::newRow("zero") << 0.0 << "0.00";
-    QTest::newRow("negative zero") << -0.0 << "0.00";
-    QTest::newRow("negative rounding to zero") << -0.004 << "0.00";
-    QTest::newRow("half away from zero, negative") << -0.125 << "-0.13";
-    QTest::newRow("half away from zero, positive") << 2.375 << "2.38";
-    QTest::newRow("decimal half") << 0.015 << "0.02";
-    QTest::newRow("decimal half of 1.005") << 1.005 << "1.01";
-    QTest::newRow("just below a half") << 0.0149999 << "0.01";
-    QTest::newRow("carry into the units") << 9.996 << "10.00";
-    QTest::newRow("carry to a new digit") << -99.999 << "-100.00";
-    QTest::newRow("0.005") << 0.005 << "0.01";
-    QTest::newRow("small") << 0.0004 << "0.00";
-    QTest::newRow("large") << 1e20 << "100000000000000000000.00";
-}
-
-void TestRootsFactors::fixed2()
-{
-    QFETCH(double, value);
-    QTEST(RootsAndFactors::fixed2(value), "text");
-}
-
-void TestRootsFactors::prefix_data()
-{
-    QTest::addColumn<double>("a");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("2") << 2.0 << "2";
-    QTest::newRow("-1") << -1.0 << "-1";
-    QTest::newRow("-1.5") << -1.5 << "-1.5";
-    QTest::newRow("12.5") << 12.5 << "12.5";
-    QTest::newRow("0.5 keeps its zero") << 0.5 << "0.5";
-    QTest::newRow("-0.7") << -0.7 << "-0.7";
-    QTest::newRow("long fraction") << 2.0 / 3 << "0.666666666666667";
-}
-
-void TestRootsFactors::prefix()
-{
-    QFETCH(double, a);
-    QTEST(RootsAndFactors::prefix(a), "text");
 }
 
 void TestRootsFactors::overflowSaysSoInWords_data()

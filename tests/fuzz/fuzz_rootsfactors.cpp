@@ -19,9 +19,10 @@
 //     The sign in a bracket is the opposite of its root's: " + " for a root shown negative,
 //     " - " for a root shown positive (a root shown 0.00 may have either).
 //  4. Real roots: x1 is the larger root for a > 0 and the smaller for a < 0, as shown.
-//  5. fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it lies within
+//  5. DecimalText::fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it lies within
 //     half a hundredth of v (plus the rounding to 15 significant digits).
-//  6. prefix(v) for each of a, b and c is the number text of v with a leading zero before a
+//  6. DecimalText::number(v), the prefix of a, for each of a, b and c is the number text of v
+//     with a leading zero before a
 //     point: -?(0|d...)(.d...)? or d(.d...)?E±dd, "-" exactly when v < 0, and it reads back
 //     within 1e-14 of v, relatively (NaN and infinities excepted, which compute never shows).
 //  7. The numbers shown are the roots, to two decimals. For moderate coefficients
@@ -32,6 +33,7 @@
 //     number shown lies within half a hundredth of its root, plus the error that double
 //     arithmetic may make near a double root (1e-7·sqrt(max(b², |4ac|))/|a|).
 
+#include "explorer/decimaltext.h"
 #include "explorer/numbertext.h"
 #include "explorer/rootsfactors.h"
 #include "tests/fuzz/fuzzcheck.h"
@@ -79,7 +81,7 @@ void checkBracketSign(
 
 void checkFixed2(double v)
 {
-    const QString text = RootsAndFactors::fixed2(v);
+    const QString text = DecimalText::fixed2(v);
     PX_FUZZ_CHECK(isF(text), "fixed2(%.17g) = '%s'", v, TEXT(text));
     if (std::isfinite(v) && std::abs(v) < 1e15) {
         const double shown = valueOf(text);
@@ -90,7 +92,7 @@ void checkFixed2(double v)
 
 void checkPrefix(double v)
 {
-    const QString text = RootsAndFactors::prefix(v);
+    const QString text = DecimalText::number(v);
     static const QRegularExpression form = exact(QStringLiteral(
         "-?(?:(?:0|[1-9][0-9]*)(?:\\.[0-9]*[1-9])?|[1-9](?:\\.[0-9]*[1-9])?E[+-][0-9]{2,3})"));
     PX_FUZZ_CHECK(form.match(text).hasMatch(), "prefix(%.17g) = '%s'", v, TEXT(text));
@@ -144,7 +146,7 @@ Shown checkTexts(double a, double b, double c)
     // The prefix of the factored form.
     QString brackets = factors;
     if (a != 1) {
-        const QString prefix = RootsAndFactors::prefix(a);
+        const QString prefix = DecimalText::number(a);
         PX_FUZZ_CHECK(factors.startsWith(prefix + QStringLiteral("(x ")),
             "a=%.17g b=%.17g c=%.17g: '%s'", a, b, c, TEXT(factors));
         brackets = factors.mid(prefix.size());
