@@ -2,11 +2,13 @@
 
 #include "explorer/decimaltext.h"
 #include "explorer/plotsampling.h"
+#include "explorer/rootsfactors.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -62,28 +64,40 @@ QString term(double coefficient, const QString &power, bool first)
     return (coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + digits + power;
 }
 
+// b²/(4a), the vertex's distance below c; where b² or 4a would overflow, computed on b and a
+// scaled to [1, 2), so that it is infinite only where its own value exceeds a double.
+double quarterSquareOver(double b, double a)
+{
+    const double bSquared = std::pow(b, 2);
+    if ((std::isfinite(bSquared) && std::isfinite(4 * a)) || b == 0)
+        return bSquared / (4 * a);
+    const int bExponent = std::ilogb(b);
+    const int aExponent = std::ilogb(a);
+    const double scaled = std::pow(std::ldexp(b, -bExponent), 2) / (4 * std::ldexp(a, -aExponent));
+    return std::ldexp(scaled, 2 * bExponent - aExponent);
+}
+
 QString parabolaClauses(double a, double b, double c)
 {
     QStringList clauses { text(a > 0 ? upwardText : downwardText) };
 
-    // Vertex and crossings from the same terms as the roots: r = -b/2a, d = √(b² - 4ac)/2a.
-    const double bSquared = std::pow(b, 2);
-    const double fourAC = (4 * a) * c;
-    const double r = -0.5 * b / a;
-    const double vertexY = c - bSquared / (4 * a);
+    // Vertex and crossings from the same terms as the roots: x = r ± d.
+    const RootTerms roots = RootTerms::of(a, b, c);
+    const double r = roots.centre;
+    const double vertexY = c - quarterSquareOver(b, a);
     if (std::isfinite(r) && std::isfinite(vertexY))
         clauses << text(vertexText).arg(point(r), point(vertexY));
     else
         clauses << text(vertexTooFarText);
 
-    if (!std::isfinite(bSquared) || !std::isfinite(fourAC) || !std::isfinite(r)) {
+    if (!std::isfinite(r)) {
         clauses << text(crossingsTooFarText);
-    } else if (fourAC > bSquared) {
+    } else if (roots.discriminantSign < 0) {
         clauses << text(noCrossingText);
-    } else if (fourAC == bSquared) {
+    } else if (roots.discriminantSign == 0) {
         clauses << text(touchesText).arg(point(r));
     } else {
-        const double d = std::abs(0.5 * std::sqrt(bSquared - fourAC) / a);
+        const double d = std::abs(roots.spread);
         if (std::isfinite(r - d) && std::isfinite(r + d))
             clauses << text(crossesTwiceText).arg(point(r - d), point(r + d));
         else

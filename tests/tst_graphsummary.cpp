@@ -91,10 +91,23 @@ void TestGraphSummary::sentence_data()
     QTest::newRow("farthest in") << 0.0 << 0.0 << 0.0 << PlotSampling::minScale
                                  << "Graph of y = 0: a horizontal line, lies on the x axis; "
                                     "visible range -7.89E-30 to 7.89E-30";
+    // b², 4a and 4ac overflow, the vertex and the roots do not.
     QTest::newRow("typed huge: b² overflows")
         << 1e300 << 1e300 << 1e300 << 1.0
-        << "Graph of y = 1E+300x² + 1E+300x + 1E+300: opens upward, vertex too far out to name, "
-           "meets the x axis too far out to name; it lies outside the visible range -10 to 10";
+        << "Graph of y = 1E+300x² + 1E+300x + 1E+300: opens upward, vertex at (-0.50, 7.5E+299), "
+           "does not cross the x axis; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed huge: 4ac overflows")
+        << 1e308 << 1.0 << 1.0 << 1.0
+        << "Graph of y = 1E+308x² + x + 1: opens upward, vertex at (0.00, 1.00), does not cross "
+           "the x axis; visible range -10 to 10";
+    QTest::newRow("typed huge: b² - 4ac overflows")
+        << 1e154 << 1e154 << -4e153 << 1.0
+        << "Graph of y = 1E+154x² + 1E+154x - 4E+153: opens upward, vertex at (-0.50, -6.5E+153), "
+           "crosses the x axis at -1.31 and 0.31; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed huge: the vertex overflows")
+        << 1.0 << 1e200 << 1.0 << 1.0
+        << "Graph of y = x² + 1E+200x + 1: opens upward, vertex too far out to name, crosses the x "
+           "axis at -1E+200 and 0.00; visible range -10 to 10";
     QTest::newRow("typed huge: far crossing")
         << 0.0 << 1e-300 << -huge << 1.0
         << "Graph of y = 1E-300x - 1.79769313486232E+308: a straight line of slope 1E-300, meets "
