@@ -51,11 +51,13 @@ RootTerms RootTerms::of(double a, double b, double c)
         return t;
     }
 
-    // b·2^k and 4ac·2^2k are at most 8 in magnitude: a to [1, 2) and c by the rest, so that
-    // neither factor of 4ac overflows. Scaling by a power of two is exact, and a term that
-    // underflows here is smaller than the other by far more than the digits of a double.
+    // b is scaled by 2^k and 4ac by 2^2k, with k such that the larger of b² and 4ac comes
+    // near 1; 4ac's factors are a brought to [1, 2) and c scaled by the rest, so that none
+    // overflows. Scaling by a power of two is exact, and a term that underflows here is
+    // smaller than the other by far more than the digits of a double: neither the order nor
+    // the difference changes.
     const int aExponent = std::ilogb(a);
-    int top = 0; // far below what overflowed
+    int top = 0; // the exponent of the larger of b² and 4ac, far above 0 when one overflowed
     if (b != 0)
         top = 2 * std::ilogb(b);
     if (c != 0)

@@ -125,6 +125,11 @@ void TestRootsFactors::intermediateOverflow_data()
     QTest::newRow("b huge: b squared overflows")
         << 1.0 << 1e200 << 1.0 << "x1 = 0.00"
         << "x2 = -" + hugeRoot << "(x  - 0.00)(x  + " + hugeRoot + ")";
+    // The mirror of a huge: roots of about -0.5 ± 1e154i.
+    const QString hugePart = u'1' + QString(154, u'0') + QStringLiteral(".00i");
+    QTest::newRow("c huge: 4ac overflows, huge roots")
+        << 1.0 << 1.0 << 1e308 << "x1 = -0.50 + " + hugePart << "x2 = -0.50 - " + hugePart
+        << "(x  + 0.50 - " + hugePart + ")(x  + 0.50 + " + hugePart + ")";
 }
 
 void TestRootsFactors::intermediateOverflow()
