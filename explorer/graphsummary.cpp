@@ -1,6 +1,6 @@
 #include "explorer/graphsummary.h"
 
-#include "explorer/decimaldigits.h"
+#include "explorer/decimaltext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
 
@@ -44,15 +44,14 @@ QString text(const char *source)
 // A coefficient's magnitude as the boxes write it, with its leading zero.
 QString magnitude(double value)
 {
-    return RootsAndFactors::prefix(std::abs(value));
+    return DecimalText::number(std::abs(value));
 }
 
 // A point of the graph with two decimals as the root labels write them; far out, where two
 // decimals would mean dozens of digits, the short form.
 QString point(double value)
 {
-    return std::abs(value) < 1e15 ? RootsAndFactors::fixed2(value)
-                                  : GraphSummary::shortNumber(value);
+    return std::abs(value) < 1e15 ? DecimalText::fixed2(value) : DecimalText::shortNumber(value);
 }
 
 // "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.
@@ -65,28 +64,40 @@ QString term(double coefficient, const QString &power, bool first)
     return (coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + digits + power;
 }
 
+// b²/(4a), the vertex's distance below c; where b² or 4a would overflow, computed on b and a
+// scaled to [1, 2), so that it is infinite only where its own value exceeds a double.
+double quarterSquareOver(double b, double a)
+{
+    const double bSquared = std::pow(b, 2);
+    if ((std::isfinite(bSquared) && std::isfinite(4 * a)) || b == 0)
+        return bSquared / (4 * a);
+    const int bExponent = std::ilogb(b);
+    const int aExponent = std::ilogb(a);
+    const double scaled = std::pow(std::ldexp(b, -bExponent), 2) / (4 * std::ldexp(a, -aExponent));
+    return std::ldexp(scaled, 2 * bExponent - aExponent);
+}
+
 QString parabolaClauses(double a, double b, double c)
 {
     QStringList clauses { text(a > 0 ? upwardText : downwardText) };
 
-    // Vertex and crossings from the same terms as the roots: r = -b/2a, d = √(b² - 4ac)/2a.
-    const double bSquared = std::pow(b, 2);
-    const double fourAC = (4 * a) * c;
-    const double r = -0.5 * b / a;
-    const double vertexY = c - bSquared / (4 * a);
+    // Vertex and crossings from the same terms as the roots: x = r ± d.
+    const RootTerms roots = RootTerms::of(a, b, c);
+    const double r = roots.centre;
+    const double vertexY = c - quarterSquareOver(b, a);
     if (std::isfinite(r) && std::isfinite(vertexY))
         clauses << text(vertexText).arg(point(r), point(vertexY));
     else
         clauses << text(vertexTooFarText);
 
-    if (!std::isfinite(bSquared) || !std::isfinite(fourAC) || !std::isfinite(r)) {
+    if (!std::isfinite(r)) {
         clauses << text(crossingsTooFarText);
-    } else if (fourAC > bSquared) {
+    } else if (roots.discriminantSign < 0) {
         clauses << text(noCrossingText);
-    } else if (fourAC == bSquared) {
+    } else if (roots.discriminantSign == 0) {
         clauses << text(touchesText).arg(point(r));
     } else {
-        const double d = std::abs(0.5 * std::sqrt(bSquared - fourAC) / a);
+        const double d = std::abs(roots.spread);
         if (std::isfinite(r - d) && std::isfinite(r + d))
             clauses << text(crossesTwiceText).arg(point(r - d), point(r + d));
         else
@@ -128,53 +139,6 @@ QString equation(double a, double b, double c)
     return first ? out + u'0' : out;
 }
 
-QString shortNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0)
-        return QStringLiteral("0");
-
-    // Three significant digits of the decimal number, a half going up.
-    const DecimalDigits decimal = DecimalDigits::of(std::abs(value));
-    std::string digits = decimal.digits.substr(0, 3);
-    int exponent = decimal.exponent;
-    if (decimal.digits.size() > 3 && decimal.digits[3] >= '5') {
-        int k = static_cast<int>(digits.size()) - 1;
-        while (k >= 0 && digits[k] == '9')
-            digits[k--] = '0';
-        if (k < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
-        } else {
-            ++digits[k];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out;
-    if (exponent >= 6 || exponent < -4) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += '.' + digits.substr(1);
-        const int e = std::abs(exponent);
-        out += (exponent < 0 ? "E-" : "E+") + std::string(e < 10 ? "0" : "") + std::to_string(e);
-    } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole)
-            out = digits + std::string(whole - digits.size(), '0');
-        else
-            out = digits.substr(0, whole) + '.' + digits.substr(whole);
-    } else {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    if (value < 0)
-        out.insert(out.begin(), '-');
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
-}
-
 QString describe(double a, double b, double c, double scale)
 {
     return describe(a, b, c, scale, !PlotSampling::curve(a, b, c, scale).empty());
@@ -182,7 +146,7 @@ QString describe(double a, double b, double c, double scale)
 
 QString describe(double a, double b, double c, double scale, bool curveDrawn)
 {
-    const QString half = shortNumber(10 * scale);
+    const QString half = DecimalText::shortNumber(10 * scale);
     const QString low = u'-' + half;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return text(hugeText).arg(text(rangeText).arg(low, half));

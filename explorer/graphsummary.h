@@ -27,9 +27,4 @@ QString describe(double a, double b, double c, double scale, bool curveDrawn);
 // leading zeros: "y = x² + x + 1", "y = -3x² + 0.5", "y = 2x - 1", "y = 0".
 QString equation(double a, double b, double c);
 
-// A short number for the visible range: three significant digits, a half rounded away from
-// zero, plain between 0.0001 and 999999 ("10", "0.625", "0.313"), with an exponent beyond
-// ("1.27E+31", "7.89E-30").
-QString shortNumber(double value);
-
 } // namespace GraphSummary

@@ -1,6 +1,6 @@
 #include "explorer/numbertext.h"
 
-#include "explorer/decimaldigits.h"
+#include "explorer/decimaltext.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,58 +23,12 @@ bool isDigit(QChar ch)
 
 namespace NumberText {
 
-QString digits(double magnitude)
-{
-    if (std::isnan(magnitude) || magnitude <= 0)
-        return QStringLiteral("0");
-    if (std::isinf(magnitude))
-        magnitude = std::numeric_limits<double>::max();
-
-    const DecimalDigits s = DecimalDigits::of(magnitude);
-    std::string text;
-    if (s.exponent >= 15 || s.exponent < -15) {
-        text = s.digits.substr(0, 1);
-        if (s.digits.size() > 1)
-            text += '.' + s.digits.substr(1);
-        text += s.exponent < 0 ? "E-" : "E+";
-        const int e = std::abs(s.exponent);
-        if (e < 10)
-            text += '0';
-        text += std::to_string(e);
-    } else if (s.exponent >= 0) {
-        const std::size_t whole = static_cast<std::size_t>(s.exponent) + 1;
-        if (s.digits.size() <= whole) {
-            text = s.digits + std::string(whole - s.digits.size(), '0');
-        } else {
-            text = s.digits.substr(0, whole) + '.' + s.digits.substr(whole);
-        }
-    } else {
-        // No leading zero: 0.5 is written ".5".
-        text = '.' + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString numberText(double magnitude)
-{
-    return u' ' + digits(magnitude);
-}
-
-QString signText(double value, bool leadsEquation)
-{
-    if (value < 0)
-        return QStringLiteral("-");
-    return leadsEquation ? QString() : QStringLiteral("+");
-}
-
 QString boxText(double value, bool leadsEquation)
 {
-    return signText(value, leadsEquation) + numberText(std::abs(value));
-}
-
-QString plain(double value)
-{
-    return (value < 0 ? QStringLiteral("-") : QString()) + digits(std::abs(value));
+    const QString sign = value < 0 ? QStringLiteral("-")
+        : leadsEquation            ? QString()
+                                   : QStringLiteral("+");
+    return sign + u' ' + DecimalText::digits(std::abs(value));
 }
 
 double read(QStringView text)
@@ -168,7 +122,7 @@ double read(QStringView text)
 
 double coefficientFromPosition(int position)
 {
-    return read(plain(-0.1 * position));
+    return read(DecimalText::number(-0.1 * position));
 }
 
 } // namespace NumberText

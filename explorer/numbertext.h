@@ -10,24 +10,10 @@
 // read(), as exactly the value it shows.
 namespace NumberText {
 
-// The digits of a value v >= 0: plain decimal notation with at most 15 significant digits,
-// no leading zero before the point (".5"), no trailing zeros, no point for whole numbers.
-// Magnitudes of 1e15 and above, or below 1e-15, which plain notation cannot show in 15
-// digits, are written with an exponent: "1E+20", "2.5E-17".
-QString digits(double magnitude);
-
-// The number text of a value v >= 0: one blank, then digits(v).
-QString numberText(double magnitude);
-
-// The sign text: "-" for a negative value; otherwise "+" for the b and c boxes and the empty
-// text for the a box, which leads the equation.
-QString signText(double value, bool leadsEquation);
-
-// The whole text of a coefficient box: sign text, blank, digits of the absolute value.
+// The whole text of a coefficient box: the sign text ("-" for a negative value; otherwise "+"
+// for the b and c boxes and the empty text for the a box, which leads the equation), one
+// blank, and DecimalText::digits of the absolute value.
 QString boxText(double value, bool leadsEquation);
-
-// A value in plain notation as digits() writes it, with "-" in front when negative.
-QString plain(double value);
 
 // The number reading: blanks (and tabs and line breaks) are skipped wherever they stand; then
 // an optional sign (+ or -); then decimal digits with at most one decimal point, optionally

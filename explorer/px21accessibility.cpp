@@ -7,11 +7,11 @@
 // keeps the keyboard focus, and a screen reader such as Orca speaks a change of the focused
 // object's description at once. When the explanation is hidden the item's hint comes back.
 
+#include "explorer/decimaltext.h"
 #include "explorer/explanationpopup.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/px21.h"
-#include "explorer/rootsfactors.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
@@ -88,8 +88,8 @@ void PX21::updateAccessibleTexts()
         const double step = entry.bar->singleStep() / 10.0;
         entry.bar->setAccessibleDescription(
             accessibleText("scrollBarState")
-                .arg(captionOf(entry.letter), RootsAndFactors::prefix(value),
-                    RootsAndFactors::prefix(step)));
+                .arg(captionOf(entry.letter), DecimalText::number(value),
+                    DecimalText::number(step)));
     }
     if (m_explained != picPlot)
         describeItem(picPlot, {});

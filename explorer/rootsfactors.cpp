@@ -1,77 +1,77 @@
 #include "explorer/rootsfactors.h"
 
-#include "explorer/decimaldigits.h"
-#include "explorer/numbertext.h"
+#include "explorer/decimaltext.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
-QString tooLarge(const char *text)
+// The words for roots beyond a double.
+const char *const firstTooLargeText = QT_TRANSLATE_NOOP("RootsAndFactors", "x1 = too large");
+const char *const secondTooLargeText = QT_TRANSLATE_NOOP("RootsAndFactors", "x2 = too large");
+const char *const factorsTooLargeText = QT_TRANSLATE_NOOP("RootsAndFactors", "Too large to factor");
+
+QString text(const char *source)
 {
-    return QCoreApplication::translate("RootsAndFactors", text);
+    return QCoreApplication::translate("RootsAndFactors", source);
+}
+
+int orderOf(double bSquared, double fourAC)
+{
+    return fourAC < bSquared ? 1 : fourAC == bSquared ? 0 : -1;
 }
 
 // Joins the bracket text with its prefix: a itself is written in front of the brackets,
 // except when it is 1.
 QString withPrefix(double a, const QString &brackets)
 {
-    return a == 1 ? brackets : RootsAndFactors::prefix(a) + brackets;
+    return a == 1 ? brackets : DecimalText::number(a) + brackets;
 }
 
 } // namespace
 
-QString RootsAndFactors::fixed2(double value)
+RootTerms RootTerms::of(double a, double b, double c)
 {
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0.00");
-
-    // Fifteen significant digits first, so that a value that is a half in decimal (such as a
-    // computed 0.12499999999999999) rounds as the decimal number does.
-    const DecimalDigits decimal = DecimalDigits::of(std::abs(value));
-    const std::string &digits = decimal.digits;
-    const int exponent = decimal.exponent;
-
-    // Keep the digits down to the hundredths; the next digit decides, a half going up.
-    const int keep = exponent + 3;
-    std::string kept;
-    int next = 0;
-    if (keep >= 0) {
-        for (int k = 0; k < keep; ++k)
-            kept += k < static_cast<int>(digits.size()) ? digits[k] : '0';
-        next = keep < static_cast<int>(digits.size()) ? digits[keep] - '0' : 0;
+    RootTerms t;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+        t.centre = t.spread = std::nan("");
+        return t;
     }
-    if (kept.empty())
-        kept += '0';
-    if (next >= 5) {
-        int k = static_cast<int>(kept.size()) - 1;
-        while (k >= 0 && kept[k] == '9')
-            kept[k--] = '0';
-        if (k < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[k];
-    }
-    while (kept.size() < 3)
-        kept.insert(kept.begin(), '0');
-    const bool zero = kept.find_first_not_of('0') == std::string::npos;
-    std::string out = value < 0 && !zero ? "-" : "";
-    out.append(kept, 0, kept.size() - 2);
-    out += '.';
-    out.append(kept, kept.size() - 2);
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
-}
+    t.centre = -0.5 * b / a;
 
-QString RootsAndFactors::prefix(double a)
-{
-    // The digits of the coefficient boxes, with the leading zero that a factor wants.
-    QString digits = NumberText::digits(std::abs(a));
-    if (digits.startsWith(u'.'))
-        digits.prepend(u'0');
-    return a < 0 ? u'-' + digits : digits;
+    const double bSquared = std::pow(b, 2);
+    const double fourAC = (4 * a) * c;
+    if (std::isfinite(bSquared) && std::isfinite(fourAC) && std::isfinite(bSquared - fourAC)) {
+        t.discriminantSign = orderOf(bSquared, fourAC);
+        const double d = t.discriminantSign > 0 ? bSquared - fourAC : fourAC - bSquared;
+        t.spread = 0.5 * std::sqrt(d) / a;
+        return t;
+    }
+
+    // b is scaled by 2^k and 4ac by 2^2k, with k such that the larger of b² and 4ac comes
+    // near 1; 4ac's factors are a brought to [1, 2) and c scaled by the rest, so that none
+    // overflows. Scaling by a power of two is exact, and a term that underflows here is
+    // smaller than the other by far more than the digits of a double: neither the order nor
+    // the difference changes.
+    const int aExponent = std::ilogb(a);
+    int top = 0; // the exponent of the larger of b² and 4ac, far above 0 when one overflowed
+    if (b != 0)
+        top = 2 * std::ilogb(b);
+    if (c != 0)
+        top = std::max(top, aExponent + std::ilogb(c) + 2);
+    const int k = -(top / 2);
+    const double scaledA = std::ldexp(a, -aExponent);
+    const double scaledBSquared = std::pow(std::ldexp(b, k), 2);
+    const double scaledFourAC = (4 * scaledA) * std::ldexp(c, 2 * k + aExponent);
+    t.discriminantSign = orderOf(scaledBSquared, scaledFourAC);
+    const double d
+        = t.discriminantSign > 0 ? scaledBSquared - scaledFourAC : scaledFourAC - scaledBSquared;
+    // √(d·2^2k) = √d·2^k, and a = scaledA·2^aExponent.
+    t.spread = std::ldexp(0.5 * std::sqrt(d) / scaledA, -k - aExponent);
+    return t;
 }
 
 RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
@@ -84,37 +84,31 @@ RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
     if (a == 0) {
         if (b != 0) {
             const double root = -c / b;
-            out.firstRoot = std::isfinite(root)
-                ? x1Is + fixed2(root)
-                : tooLarge(QT_TRANSLATE_NOOP("RootsAndFactors", "x1 = too large"));
+            out.firstRoot
+                = std::isfinite(root) ? x1Is + DecimalText::fixed2(root) : text(firstTooLargeText);
         }
         return out;
     }
 
-    const double bSquared = std::pow(b, 2);
-    const double fourAC = (4 * a) * c;
-    const RootsAndFactors overflow { tooLarge(
-                                         QT_TRANSLATE_NOOP("RootsAndFactors", "x1 = too large")),
-        tooLarge(QT_TRANSLATE_NOOP("RootsAndFactors", "x2 = too large")),
-        tooLarge(QT_TRANSLATE_NOOP("RootsAndFactors", "Too large to factor")) };
-    if (!std::isfinite(bSquared) || !std::isfinite(fourAC))
+    const RootsAndFactors overflow { text(firstTooLargeText), text(secondTooLargeText),
+        text(factorsTooLargeText) };
+    const RootTerms terms = RootTerms::of(a, b, c);
+    if (!std::isfinite(terms.centre) || !std::isfinite(terms.spread))
         return overflow;
 
-    if (fourAC >= bSquared) {
+    if (terms.discriminantSign <= 0) {
         // A complex pair (an imaginary part of 0.00 when b² = 4ac exactly).
-        const double r = -0.5 * b / a;
-        const double m = 0.5 * std::sqrt(fourAC - bSquared) / a;
-        if (!std::isfinite(r) || !std::isfinite(m))
-            return overflow;
-        const QString im = fixed2(std::abs(m)) + u'i';
+        const double r = terms.centre;
+        const QString im = DecimalText::fixed2(std::abs(terms.spread)) + u'i';
         QString brackets;
         if (r != 0) {
-            out.firstRoot = x1Is + fixed2(r) + QStringLiteral(" + ") + im;
-            out.secondRoot = x2Is + fixed2(r) + QStringLiteral(" - ") + im;
+            const QString re = DecimalText::fixed2(r);
+            out.firstRoot = x1Is + re + QStringLiteral(" + ") + im;
+            out.secondRoot = x2Is + re + QStringLiteral(" - ") + im;
             const QString s1 = r >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-            const QString re = fixed2(std::abs(r));
-            brackets = QStringLiteral("(x ") + s1 + re + QStringLiteral(" - ") + im + u')'
-                + QStringLiteral("(x ") + s1 + re + QStringLiteral(" + ") + im + u')';
+            const QString magnitude = DecimalText::fixed2(std::abs(r));
+            brackets = QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" - ") + im + u')'
+                + QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" + ") + im + u')';
         } else {
             out.firstRoot = x1Is + im;
             out.secondRoot = QStringLiteral("x2 =  - ") + im;
@@ -126,17 +120,16 @@ RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
     }
 
     // Two real roots.
-    const double root = std::sqrt(bSquared - fourAC);
-    const double x1 = -0.5 * b / a + 0.5 * root / a;
-    const double x2 = -0.5 * b / a - 0.5 * root / a;
+    const double x1 = terms.centre + terms.spread;
+    const double x2 = terms.centre - terms.spread;
     if (!std::isfinite(x1) || !std::isfinite(x2))
         return overflow;
-    out.firstRoot = x1Is + fixed2(x1);
-    out.secondRoot = x2Is + fixed2(x2);
+    out.firstRoot = x1Is + DecimalText::fixed2(x1);
+    out.secondRoot = x2Is + DecimalText::fixed2(x2);
     const QString s1 = x1 >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
     const QString s2 = x2 >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
     out.factors = withPrefix(a,
-        QStringLiteral("(x ") + s1 + fixed2(std::abs(x1)) + u')' + QStringLiteral("(x ") + s2
-            + fixed2(std::abs(x2)) + u')');
+        QStringLiteral("(x ") + s1 + DecimalText::fixed2(std::abs(x1)) + u')'
+            + QStringLiteral("(x ") + s2 + DecimalText::fixed2(std::abs(x2)) + u')');
     return out;
 }

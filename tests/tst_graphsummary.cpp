@@ -14,8 +14,6 @@ private slots:
     void sentence();
     void equation_data();
     void equation();
-    void shortNumber_data();
-    void shortNumber();
     void extremesStayInWords();
 };
 
@@ -93,10 +91,23 @@ void TestGraphSummary::sentence_data()
     QTest::newRow("farthest in") << 0.0 << 0.0 << 0.0 << PlotSampling::minScale
                                  << "Graph of y = 0: a horizontal line, lies on the x axis; "
                                     "visible range -7.89E-30 to 7.89E-30";
+    // b², 4a and 4ac overflow, the vertex and the roots do not.
     QTest::newRow("typed huge: b² overflows")
         << 1e300 << 1e300 << 1e300 << 1.0
-        << "Graph of y = 1E+300x² + 1E+300x + 1E+300: opens upward, vertex too far out to name, "
-           "meets the x axis too far out to name; it lies outside the visible range -10 to 10";
+        << "Graph of y = 1E+300x² + 1E+300x + 1E+300: opens upward, vertex at (-0.50, 7.5E+299), "
+           "does not cross the x axis; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed huge: 4ac overflows")
+        << 1e308 << 1.0 << 1.0 << 1.0
+        << "Graph of y = 1E+308x² + x + 1: opens upward, vertex at (0.00, 1.00), does not cross "
+           "the x axis; visible range -10 to 10";
+    QTest::newRow("typed huge: b² - 4ac overflows")
+        << 1e154 << 1e154 << -4e153 << 1.0
+        << "Graph of y = 1E+154x² + 1E+154x - 4E+153: opens upward, vertex at (-0.50, -6.5E+153), "
+           "crosses the x axis at -1.31 and 0.31; it lies outside the visible range -10 to 10";
+    QTest::newRow("typed huge: the vertex overflows")
+        << 1.0 << 1e200 << 1.0 << 1.0
+        << "Graph of y = x² + 1E+200x + 1: opens upward, vertex too far out to name, crosses the x "
+           "axis at -1E+200 and 0.00; visible range -10 to 10";
     QTest::newRow("typed huge: far crossing")
         << 0.0 << 1e-300 << -huge << 1.0
         << "Graph of y = 1E-300x - 1.79769313486232E+308: a straight line of slope 1E-300, meets "
@@ -145,31 +156,6 @@ void TestGraphSummary::equation()
     QFETCH(double, c);
     QFETCH(QString, expected);
     QCOMPARE(GraphSummary::equation(a, b, c), expected);
-}
-
-void TestGraphSummary::shortNumber_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("whole") << 10.0 << "10";
-    QTest::newRow("fraction") << 0.625 << "0.625";
-    QTest::newRow("a half goes up") << 0.3125 << "0.313";
-    QTest::newRow("negative") << -2.5 << "-2.5";
-    QTest::newRow("three digits kept") << 123456.0 << "123000";
-    QTest::newRow("rounding carries into an exponent") << 999999.0 << "1E+06";
-    QTest::newRow("rounding carries to one") << 0.99951 << "1";
-    QTest::newRow("smallest plain") << 0.0001 << "0.0001";
-    QTest::newRow("below plain") << 0.00001234 << "1.23E-05";
-    QTest::newRow("far out") << 10 * PlotSampling::maxScale << "1.27E+31";
-    QTest::newRow("zero") << 0.0 << "0";
-}
-
-void TestGraphSummary::shortNumber()
-{
-    QFETCH(double, value);
-    QFETCH(QString, expected);
-    QCOMPARE(GraphSummary::shortNumber(value), expected);
 }
 
 // Whatever a user types, the sentence is words and numbers: no "inf", no "nan".

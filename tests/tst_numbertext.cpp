@@ -13,8 +13,6 @@ class TestNumberText : public QObject {
 private slots:
     void boxText_data();
     void boxText();
-    void digitsBeyondPlainNotation_data();
-    void digitsBeyondPlainNotation();
     void read_data();
     void read();
     void readNeverGivesInfinityOrNaN_data();
@@ -67,29 +65,6 @@ void TestNumberText::boxText()
     QFETCH(QString, bOrCBox);
     QCOMPARE(NumberText::boxText(value, true), aBox);
     QCOMPARE(NumberText::boxText(value, false), bOrCBox);
-}
-
-void TestNumberText::digitsBeyondPlainNotation_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("digits");
-
-    QTest::newRow("largest plain") << 999999999999999.0 << "999999999999999";
-    QTest::newRow("1e15") << 1e15 << "1E+15";
-    QTest::newRow("2.5e20") << 2.5e20 << "2.5E+20";
-    QTest::newRow("largest double")
-        << std::numeric_limits<double>::max() << "1.79769313486232E+308";
-    QTest::newRow("1e-15 still plain") << 1e-15 << ".000000000000001";
-    QTest::newRow("1.5e-16") << 1.5e-16 << "1.5E-16";
-    QTest::newRow("smallest subnormal")
-        << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
-}
-
-void TestNumberText::digitsBeyondPlainNotation()
-{
-    QFETCH(double, value);
-    QFETCH(QString, digits);
-    QCOMPARE(NumberText::digits(value), digits);
 }
 
 void TestNumberText::read_data()

@@ -10,10 +10,8 @@ class TestRootsFactors : public QObject {
 private slots:
     void texts_data();
     void texts();
-    void fixed2_data();
-    void fixed2();
-    void prefix_data();
-    void prefix();
+    void intermediateOverflow_data();
+    void intermediateOverflow();
     void overflowSaysSoInWords_data();
     void overflowSaysSoInWords();
 };
@@ -85,6 +83,60 @@ void TestRootsFactors::texts_data()
         << "0.5(x  + 0.00 - 0.00i)(x  + 0.00 + 0.00i)";
 }
 
+// Where b², 4ac or b² - 4ac overflow but the roots do not, the roots are shown as they would
+// be without the overflow.
+void TestRootsFactors::intermediateOverflow_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("factors");
+
+    const double max = std::numeric_limits<double>::max();
+    // The roots are about -5e-309 ± 1e-154i: a real part that rounds to 0.00 is written
+    // without a minus sign, and keeps its place in the texts because it is not 0.
+    QTest::newRow("4ac overflows, tiny roots") << 1e308 << 1.0 << 1.0 << "x1 = 0.00 + 0.00i"
+                                               << "x2 = 0.00 - 0.00i"
+                                               << "1E+308(x  + 0.00 - 0.00i)(x  + 0.00 + 0.00i)";
+    QTest::newRow("c huge: 4ac overflows") << 1e300 << 1.0 << 1e300 << "x1 = 0.00 + 1.00i"
+                                           << "x2 = 0.00 - 1.00i"
+                                           << "1E+300(x  + 0.00 - 1.00i)(x  + 0.00 + 1.00i)";
+    QTest::newRow("1, 1, 1 times 1e200") << 1e200 << 1e200 << 1e200 << "x1 = -0.50 + 0.87i"
+                                         << "x2 = -0.50 - 0.87i"
+                                         << "1E+200(x  + 0.50 - 0.87i)(x  + 0.50 + 0.87i)";
+    QTest::newRow("1, 3, 1 times 1e300") << 1e300 << 3e300 << 1e300 << "x1 = -0.38"
+                                         << "x2 = -2.62"
+                                         << "1E+300(x  + 0.38)(x  + 2.62)";
+    // b² and 4ac are below the largest double, b² - 4ac is not.
+    QTest::newRow("b squared - 4ac overflows") << 1e154 << 1e154 << -4e153 << "x1 = 0.31"
+                                               << "x2 = -1.31"
+                                               << "1E+154(x  - 0.31)(x  + 1.31)";
+    QTest::newRow("largest a and c") << max << 0.0 << max << "x1 = 1.00i"
+                                     << "x2 =  - 1.00i"
+                                     << "1.79769313486232E+308(x  - 1.00i)(x  + 1.00i)";
+    QTest::newRow("largest values") << max << -max << max << "x1 = 0.50 + 0.87i"
+                                    << "x2 = 0.50 - 0.87i"
+                                    << "1.79769313486232E+308(x  - 0.50 - 0.87i)(x  - 0.50 + "
+                                       "0.87i)";
+    // The roots are about -1e-200 and -1e200; the formula's -b/2a + √(b² - 4ac)/2a gives 0.
+    const QString hugeRoot = u'1' + QString(200, u'0') + QStringLiteral(".00");
+    QTest::newRow("b huge: b squared overflows")
+        << 1.0 << 1e200 << 1.0 << "x1 = 0.00"
+        << "x2 = -" + hugeRoot << "(x  - 0.00)(x  + " + hugeRoot + ")";
+    // The mirror of a huge: roots of about -0.5 ± 1e154i.
+    const QString hugePart = u'1' + QString(154, u'0') + QStringLiteral(".00i");
+    QTest::newRow("c huge: 4ac overflows, huge roots")
+        << 1.0 << 1.0 << 1e308 << "x1 = -0.50 + " + hugePart << "x2 = -0.50 - " + hugePart
+        << "(x  + 0.50 - " + hugePart + ")(x  + 0.50 + " + hugePart + ")";
+}
+
+void TestRootsFactors::intermediateOverflow()
+{
+    texts();
+}
+
 void TestRootsFactors::texts()
 {
     QFETCH(double, a);
@@ -96,66 +148,18 @@ void TestRootsFactors::texts()
     QTEST(texts.factors, "factors");
 }
 
-void TestRootsFactors::fixed2_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("-0.5") << -0.5 << "-0.50";
-    QTest::newRow("0.8660254") << 0.8660254 << "0.87";
-    QTest::newRow("12") << 12.0 << "12.00";
-    QTest::newRow("zero") << 0.0 << "0.00";
-    QTest::newRow("negative zero") << -0.0 << "0.00";
-    QTest::newRow("negative rounding to zero") << -0.004 << "0.00";
-    QTest::newRow("half away from zero, negative") << -0.125 << "-0.13";
-    QTest::newRow("half away from zero, positive") << 2.375 << "2.38";
-    QTest::newRow("decimal half") << 0.015 << "0.02";
-    QTest::newRow("decimal half of 1.005") << 1.005 << "1.01";
-    QTest::newRow("just below a half") << 0.0149999 << "0.01";
-    QTest::newRow("carry into the units") << 9.996 << "10.00";
-    QTest::newRow("carry to a new digit") << -99.999 << "-100.00";
-    QTest::newRow("0.005") << 0.005 << "0.01";
-    QTest::newRow("small") << 0.0004 << "0.00";
-    QTest::newRow("large") << 1e20 << "100000000000000000000.00";
-}
-
-void TestRootsFactors::fixed2()
-{
-    QFETCH(double, value);
-    QTEST(RootsAndFactors::fixed2(value), "text");
-}
-
-void TestRootsFactors::prefix_data()
-{
-    QTest::addColumn<double>("a");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("2") << 2.0 << "2";
-    QTest::newRow("-1") << -1.0 << "-1";
-    QTest::newRow("-1.5") << -1.5 << "-1.5";
-    QTest::newRow("12.5") << 12.5 << "12.5";
-    QTest::newRow("0.5 keeps its zero") << 0.5 << "0.5";
-    QTest::newRow("-0.7") << -0.7 << "-0.7";
-    QTest::newRow("long fraction") << 2.0 / 3 << "0.666666666666667";
-}
-
-void TestRootsFactors::prefix()
-{
-    QFETCH(double, a);
-    QTEST(RootsAndFactors::prefix(a), "text");
-}
-
 void TestRootsFactors::overflowSaysSoInWords_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
-    const double max = std::numeric_limits<double>::max();
-    QTest::newRow("b squared") << 1.0 << 1e200 << 1.0;
-    QTest::newRow("4ac") << 1e300 << 1.0 << 1e300;
+    const double tiny = std::numeric_limits<double>::denorm_min();
     QTest::newRow("quotient of a line") << 0.0 << 1e-300 << 1e300;
     QTest::newRow("real roots") << 1e-300 << 1e150 << -1.0;
-    QTest::newRow("complex pair") << 1e-300 << 1e10 << 1e300;
-    QTest::newRow("largest values") << max << -max << max;
+    QTest::newRow("tiny a, huge c") << 1e-300 << 1e10 << 1e300;
+    QTest::newRow("subnormal a") << tiny << 1.0 << 1.0;
+    QTest::newRow("imaginary part") << 1e-310 << 0.0 << 1e308;
+    QTest::newRow("b squared overflows and so does a root") << 1e-200 << 1e160 << 1.0;
 }
 
 void TestRootsFactors::overflowSaysSoInWords()

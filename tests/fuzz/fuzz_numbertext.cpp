@@ -28,6 +28,7 @@
 //     of the input so that a failure reproduces: the long text costs as much as fifteen
 //     ordinary inputs.
 
+#include "explorer/decimaltext.h"
 #include "explorer/numbertext.h"
 #include "tests/fuzz/fuzzcheck.h"
 
@@ -67,7 +68,7 @@ int significantDigits(const QString &digits)
 
 void checkDigits(double magnitude)
 {
-    const QString digits = NumberText::digits(magnitude);
+    const QString digits = DecimalText::digits(magnitude);
     PX_FUZZ_CHECK(digitsForm().match(digits).hasMatch(), "digits(%.17g) = '%s'", magnitude,
         FuzzInput::printable(digits).constData());
     PX_FUZZ_CHECK(significantDigits(digits) <= 15, "digits(%.17g) = '%s'", magnitude,
@@ -86,9 +87,10 @@ void checkDigits(double magnitude)
         PX_FUZZ_CHECK(exponent == (shown != 0 && (shown >= 1e15 || shown < 1e-15)),
             "digits(%.17g) = '%s'", magnitude, FuzzInput::printable(digits).constData());
     }
-    PX_FUZZ_CHECK(NumberText::digits(shown) == digits, "digits(%.17g) = '%s', digits(%.17g) = '%s'",
-        magnitude, FuzzInput::printable(digits).constData(), shown,
-        FuzzInput::printable(NumberText::digits(shown)).constData());
+    PX_FUZZ_CHECK(DecimalText::digits(shown) == digits,
+        "digits(%.17g) = '%s', digits(%.17g) = '%s'", magnitude,
+        FuzzInput::printable(digits).constData(), shown,
+        FuzzInput::printable(DecimalText::digits(shown)).constData());
 }
 
 void checkBoxText(double value, bool leadsEquation)
@@ -96,7 +98,7 @@ void checkBoxText(double value, bool leadsEquation)
     const QString text = NumberText::boxText(value, leadsEquation);
     const QString sign
         = value < 0 ? QStringLiteral("-") : (leadsEquation ? QString() : QStringLiteral("+"));
-    PX_FUZZ_CHECK(text == sign + u' ' + NumberText::digits(std::abs(value)),
+    PX_FUZZ_CHECK(text == sign + u' ' + DecimalText::digits(std::abs(value)),
         "boxText(%.17g, %d) = '%s'", value, leadsEquation, FuzzInput::printable(text).constData());
     checkDigits(std::abs(value));
 

@@ -19,19 +19,31 @@
 //     The sign in a bracket is the opposite of its root's: " + " for a root shown negative,
 //     " - " for a root shown positive (a root shown 0.00 may have either).
 //  4. Real roots: x1 is the larger root for a > 0 and the smaller for a < 0, as shown.
-//  5. fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it lies within
-//     half a hundredth of v (plus the rounding to 15 significant digits).
-//  6. prefix(v) for each of a, b and c is the number text of v with a leading zero before a
-//     point: -?(0|d...)(.d...)? or d(.d...)?E±dd, "-" exactly when v < 0, and it reads back
-//     within 1e-14 of v, relatively (NaN and infinities excepted, which compute never shows).
-//  7. The numbers shown are the roots, to two decimals. For moderate coefficients
-//     (1e-6 <= |a| <= 1e6, |b| and |c| <= 1e6) the roots are computed again in long double:
-//     the real form is shown when b² - 4ac is clearly positive, the complex or imaginary form
-//     when it is clearly negative (beyond the rounding of b² and 4ac in double and their
-//     underflow), and every
-//     number shown lies within half a hundredth of its root, plus the error that double
-//     arithmetic may make near a double root (1e-7·sqrt(max(b², |4ac|))/|a|).
+//  5. DecimalText::fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it
+//     lies within half a hundredth of v (plus the rounding to 15 significant digits).
+//  6. DecimalText::number(v), the prefix of a, for each of a, b and c is the number text of v
+//     with a leading zero before a point: -?(0|d...)(.d...)? or d(.d...)?E±dd, "-" exactly
+//     when v < 0, and it reads back within 1e-14 of v, relatively (NaN and infinities
+//     excepted, which compute never shows).
+//  7. For every finite a != 0, b and c the roots are computed again in long double, whose
+//     range holds b² and 4ac of any doubles, with R = -b/2a and S = √|b² - 4ac|/2|a|:
+//     - "too large" is shown only where a root's part exceeds a double: |R| + S is at least
+//       the largest double (less 1e-9 of it); an overflow of b², 4ac or b² - 4ac alone
+//       never decides it.
+//     Unless both b² and 4ac are below 1e-290, where double arithmetic loses them to
+//     underflow, as the formulas in double do:
+//     - the real form is shown when b² - 4ac is clearly positive and the complex or
+//       imaginary form when it is clearly negative (beyond 2e-15·max(b², |4ac|), the rounding
+//       of b² and 4ac in double);
+//     - every number shown lies within half a hundredth of its root's part (R ± S, or R and
+//       S), plus the error that double arithmetic may make near a double root
+//       (1e-7·√max(b², |4ac|)/|a|), the rounding to 15 digits and the underflow of -b/2.
+//  8. Where b², 4ac and b² - 4ac do not overflow, RootTerms::of gives bit for bit the plain
+//     formulas in double: centre -0.5·b/a, spread 0.5·√(b² - 4ac)/a for (4a)·c < b² and
+//     0.5·√(4ac - b²)/a otherwise, so that ordinary coefficients show the texts they always
+//     did.
 
+#include "explorer/decimaltext.h"
 #include "explorer/numbertext.h"
 #include "explorer/rootsfactors.h"
 #include "tests/fuzz/fuzzcheck.h"
@@ -41,6 +53,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #define TEXT(s) FuzzInput::printable(s).constData()
 
@@ -79,7 +93,7 @@ void checkBracketSign(
 
 void checkFixed2(double v)
 {
-    const QString text = RootsAndFactors::fixed2(v);
+    const QString text = DecimalText::fixed2(v);
     PX_FUZZ_CHECK(isF(text), "fixed2(%.17g) = '%s'", v, TEXT(text));
     if (std::isfinite(v) && std::abs(v) < 1e15) {
         const double shown = valueOf(text);
@@ -90,7 +104,7 @@ void checkFixed2(double v)
 
 void checkPrefix(double v)
 {
-    const QString text = RootsAndFactors::prefix(v);
+    const QString text = DecimalText::number(v);
     static const QRegularExpression form = exact(QStringLiteral(
         "-?(?:(?:0|[1-9][0-9]*)(?:\\.[0-9]*[1-9])?|[1-9](?:\\.[0-9]*[1-9])?E[+-][0-9]{2,3})"));
     PX_FUZZ_CHECK(form.match(text).hasMatch(), "prefix(%.17g) = '%s'", v, TEXT(text));
@@ -144,7 +158,7 @@ Shown checkTexts(double a, double b, double c)
     // The prefix of the factored form.
     QString brackets = factors;
     if (a != 1) {
-        const QString prefix = RootsAndFactors::prefix(a);
+        const QString prefix = DecimalText::number(a);
         PX_FUZZ_CHECK(factors.startsWith(prefix + QStringLiteral("(x ")),
             "a=%.17g b=%.17g c=%.17g: '%s'", a, b, c, TEXT(factors));
         brackets = factors.mid(prefix.size());
@@ -220,17 +234,23 @@ Shown checkTexts(double a, double b, double c)
 
 void checkRoots(double a, double b, double c, const Shown &shown)
 {
-    if (!(std::abs(a) >= 1e-6 && std::abs(a) <= 1e6 && std::abs(b) <= 1e6 && std::abs(c) <= 1e6))
+    if (a == 0 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return;
-    PX_FUZZ_CHECK(shown.form == Shown::Real || shown.form == Shown::Complex,
-        "a=%.17g b=%.17g c=%.17g: moderate coefficients without roots", a, b, c);
     const long double la = a, lb = b, lc = c;
     const long double big = std::max(lb * lb, std::abs(4 * la * lc));
     const long double discriminant = lb * lb - 4 * la * lc;
-    const long double halfCent = 0.005L * (1 + 1e-9L);
-    const long double slack = 1e-7L * std::sqrt(big) / std::abs(la) + 1e-12L;
-    // Beyond the rounding of b² and 4ac in double, and beyond their underflow to zero.
-    const long double unclear = 2e-15L * big + 1e-300L;
+    const long double re = -lb / (2 * la);
+    const long double spread = std::sqrt(std::abs(discriminant)) / (2 * std::abs(la));
+    const long double largest = std::numeric_limits<double>::max();
+
+    PX_FUZZ_CHECK(shown.form != Shown::TooLarge || std::abs(re) + spread >= largest * (1 - 1e-9L),
+        "a=%.17g b=%.17g c=%.17g: too large, but the roots are %.17Lg ± %.17Lg", a, b, c, re,
+        spread);
+    if (shown.form == Shown::TooLarge || big < 1e-290L)
+        return;
+
+    // Beyond the rounding of b² and 4ac in double.
+    const long double unclear = 2e-15L * big;
     if (discriminant > unclear) {
         PX_FUZZ_CHECK(shown.form == Shown::Real,
             "a=%.17g b=%.17g c=%.17g: real roots shown as a complex pair", a, b, c);
@@ -238,22 +258,46 @@ void checkRoots(double a, double b, double c, const Shown &shown)
         PX_FUZZ_CHECK(shown.form == Shown::Complex,
             "a=%.17g b=%.17g c=%.17g: a complex pair shown as real roots", a, b, c);
     }
+    const long double slack = 0.005L * (1 + 1e-9L) + 1e-7L * std::sqrt(big) / std::abs(la) + 1e-300L
+        + 5e-324L / std::abs(la);
+    auto near = [&](double shownValue, long double part) {
+        return std::abs(shownValue - part) <= slack + 1e-14L * std::abs(part);
+    };
     if (shown.form == Shown::Real) {
-        const long double root = std::sqrt(std::max(discriminant, 0.0L));
-        const long double x1 = (-lb + root) / (2 * la);
-        const long double x2 = (-lb - root) / (2 * la);
-        PX_FUZZ_CHECK(std::abs(shown.x1 - x1) <= halfCent + slack
-                && std::abs(shown.x2 - x2) <= halfCent + slack,
+        const long double root = discriminant > 0 ? spread : 0;
+        const long double x1 = re + (a > 0 ? root : -root);
+        const long double x2 = re - (a > 0 ? root : -root);
+        PX_FUZZ_CHECK(near(shown.x1, x1) && near(shown.x2, x2),
             "a=%.17g b=%.17g c=%.17g: shown %.2f and %.2f, roots %.17Lg and %.17Lg", a, b, c,
             shown.x1, shown.x2, x1, x2);
     } else {
-        const long double re = -lb / (2 * la);
-        const long double im = std::sqrt(std::max(-discriminant, 0.0L)) / (2 * std::abs(la));
-        PX_FUZZ_CHECK(std::abs(shown.re - re) <= halfCent + slack
-                && std::abs(shown.im - im) <= halfCent + slack,
+        const long double im = discriminant < 0 ? spread : 0;
+        PX_FUZZ_CHECK(near(shown.re, re) && near(shown.im, im),
             "a=%.17g b=%.17g c=%.17g: shown %.2f ± %.2fi, roots %.17Lg ± %.17Lgi", a, b, c,
             shown.re, shown.im, re, im);
     }
+}
+
+bool sameBits(double x, double y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+void checkPlainFormulas(double a, double b, double c)
+{
+    const double bSquared = std::pow(b, 2);
+    const double fourAC = (4 * a) * c;
+    if (a == 0 || !std::isfinite(bSquared) || !std::isfinite(fourAC)
+        || !std::isfinite(bSquared - fourAC))
+        return;
+    const RootTerms terms = RootTerms::of(a, b, c);
+    const bool real = fourAC < bSquared;
+    const double spread = 0.5 * std::sqrt(real ? bSquared - fourAC : fourAC - bSquared) / a;
+    PX_FUZZ_CHECK(sameBits(terms.centre, -0.5 * b / a) && sameBits(terms.spread, spread)
+            && (terms.discriminantSign > 0) == real
+            && (terms.discriminantSign == 0) == (fourAC == bSquared),
+        "a=%.17g b=%.17g c=%.17g: terms %d, %.17g, %.17g differ from the plain formulas", a, b, c,
+        terms.discriminantSign, terms.centre, terms.spread);
 }
 
 } // namespace
@@ -265,6 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double b = doubles.next();
     const double c = doubles.next();
     checkRoots(a, b, c, checkTexts(a, b, c));
+    checkPlainFormulas(a, b, c);
     for (const double v : { a, b, c }) {
         checkFixed2(v);
         checkPrefix(v);

@@ -98,6 +98,12 @@ coefficients = {
     "subnormal-a": (TINY, 1, 1),
     "negative-zero-a": (-0.0, 1, 1),
     "b-squared-underflows": (0.5, 1.3463068608444077e-312, 0),
+    "tiny-roots-4ac-overflows": (1e308, 1, 1),
+    "start-times-1e200": (1e200, 1e200, 1e200),
+    "discriminant-overflows": (1e154, 1e154, -4e153),
+    "b-huge-small-root": (1, 1e200, 1),
+    "largest-a-and-c": (MAX, 0, MAX),
+    "b-squared-and-a-root-overflow": (1e-200, 1e160, 1),
 }
 for name, abc in coefficients.items():
     write("fuzz_rootsfactors", name, doubles(*abc))

@@ -1,0 +1,161 @@
+#include "explorer/decimaltext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A decimal number: its significant digits without trailing zeros and the decimal exponent of
+// the first one (1234.5 is "12345" and 3). No digits is zero.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// A positive finite value rounded to 15 significant digits.
+Decimal fifteenDigits(double magnitude)
+{
+    // printf rounds the exact binary value to the 15 digits, as std::to_chars would, without
+    // the latter's tables of some 128 KiB.
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    // "d.dddddddddddddde±x", with the locale's decimal point: only the digits are taken.
+    const std::string_view text(buffer, length > 0 ? std::size_t(length) : 0);
+    const std::size_t e = text.rfind('e');
+    Decimal d;
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            d.digits.push_back(c);
+    d.exponent = e == std::string_view::npos ? 0 : std::atoi(buffer + e + 1);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// The decimal rounded to the digits whose place is 10^lowest or above, a half away from zero.
+Decimal roundedAt(Decimal d, int lowest)
+{
+    const int keep = d.exponent - lowest + 1;
+    if (keep >= static_cast<int>(d.digits.size()))
+        return d;
+    const bool up = keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
+    if (up) {
+        int k = static_cast<int>(d.digits.size()) - 1;
+        while (k >= 0 && d.digits[static_cast<std::size_t>(k)] == '9')
+            d.digits[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        } else {
+            ++d.digits[static_cast<std::size_t>(k)];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// The digit of the place 10^place, 0 beyond the significant digits.
+char digitAt(const Decimal &d, int place)
+{
+    const int index = d.exponent - place;
+    return index >= 0 && index < static_cast<int>(d.digits.size())
+        ? d.digits[static_cast<std::size_t>(index)]
+        : '0';
+}
+
+// Plain notation for exponents from lowPlain up to below highPlain ("12.3", ".05" or "0.05"),
+// otherwise one digit, the fraction and a signed exponent of at least two digits ("2.5E+20").
+std::string written(const Decimal &d, int lowPlain, int highPlain, bool leadingZero)
+{
+    if (d.digits.empty())
+        return "0";
+    std::string text;
+    if (d.exponent >= highPlain || d.exponent < lowPlain) {
+        text = d.digits.substr(0, 1);
+        if (d.digits.size() > 1)
+            text += '.' + d.digits.substr(1);
+        text += d.exponent < 0 ? "E-" : "E+";
+        const int e = std::abs(d.exponent);
+        if (e < 10)
+            text += '0';
+        text += std::to_string(e);
+    } else if (d.exponent >= 0) {
+        for (int place = d.exponent; place >= 0; --place)
+            text += digitAt(d, place);
+        if (static_cast<int>(d.digits.size()) > d.exponent + 1)
+            text += '.' + d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
+    } else {
+        text = leadingZero ? "0." : ".";
+        text += std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+    return text;
+}
+
+QString latin1(const std::string &text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The 15 significant digits of |value|, the largest double for an infinity, zero for NaN.
+Decimal decimalOf(double value)
+{
+    if (std::isnan(value) || value == 0)
+        return {};
+    const double magnitude
+        = std::isinf(value) ? std::numeric_limits<double>::max() : std::abs(value);
+    return fifteenDigits(magnitude);
+}
+
+} // namespace
+
+namespace DecimalText {
+
+QString digits(double magnitude)
+{
+    if (std::isnan(magnitude) || magnitude <= 0)
+        return QStringLiteral("0");
+    return latin1(written(decimalOf(magnitude), -15, 15, false));
+}
+
+QString number(double value)
+{
+    const std::string text = written(decimalOf(value), -15, 15, true);
+    return latin1(value < 0 ? '-' + text : text);
+}
+
+QString fixed2(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0.00");
+    const Decimal d = roundedAt(decimalOf(value), -2);
+    std::string text = value < 0 && !d.digits.empty() ? "-" : "";
+    if (d.exponent < 0 || d.digits.empty()) {
+        text += '0';
+    } else {
+        for (int place = d.exponent; place >= 0; --place)
+            text += digitAt(d, place);
+    }
+    text += '.';
+    text += digitAt(d, -1);
+    text += digitAt(d, -2);
+    return latin1(text);
+}
+
+QString shortNumber(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    Decimal d = decimalOf(value);
+    d = roundedAt(d, d.exponent - 2);
+    const std::string text = written(d, -4, 6, true);
+    return latin1(value < 0 ? '-' + text : text);
+}
+
+} // namespace DecimalText

@@ -1,0 +1,123 @@
+#include "explorer/decimaltext.h"
+#include "explorer/plotsampling.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestDecimalText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void digits_data();
+    void digits();
+    void fixed2_data();
+    void fixed2();
+    void number_data();
+    void number();
+    void shortNumber_data();
+    void shortNumber();
+};
+
+void TestDecimalText::digits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("digits");
+
+    QTest::newRow("largest plain") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("1e15") << 1e15 << "1E+15";
+    QTest::newRow("2.5e20") << 2.5e20 << "2.5E+20";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+    QTest::newRow("1e-15 still plain") << 1e-15 << ".000000000000001";
+    QTest::newRow("1.5e-16") << 1.5e-16 << "1.5E-16";
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
+}
+
+void TestDecimalText::digits()
+{
+    QFETCH(double, value);
+    QFETCH(QString, digits);
+    QCOMPARE(DecimalText::digits(value), digits);
+}
+
+void TestDecimalText::fixed2_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("-0.5") << -0.5 << "-0.50";
+    QTest::newRow("0.8660254") << 0.8660254 << "0.87";
+    QTest::newRow("12") << 12.0 << "12.00";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00";
+    QTest::newRow("negative rounding to zero") << -0.004 << "0.00";
+    QTest::newRow("half away from zero, negative") << -0.125 << "-0.13";
+    QTest::newRow("half away from zero, positive") << 2.375 << "2.38";
+    QTest::newRow("decimal half") << 0.015 << "0.02";
+    QTest::newRow("decimal half of 1.005") << 1.005 << "1.01";
+    QTest::newRow("just below a half") << 0.0149999 << "0.01";
+    QTest::newRow("carry into the units") << 9.996 << "10.00";
+    QTest::newRow("carry to a new digit") << -99.999 << "-100.00";
+    QTest::newRow("0.005") << 0.005 << "0.01";
+    QTest::newRow("small") << 0.0004 << "0.00";
+    QTest::newRow("large") << 1e20 << "100000000000000000000.00";
+}
+
+void TestDecimalText::fixed2()
+{
+    QFETCH(double, value);
+    QTEST(DecimalText::fixed2(value), "text");
+}
+
+void TestDecimalText::number_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2.0 << "2";
+    QTest::newRow("-1") << -1.0 << "-1";
+    QTest::newRow("-1.5") << -1.5 << "-1.5";
+    QTest::newRow("12.5") << 12.5 << "12.5";
+    QTest::newRow("0.5 keeps its zero") << 0.5 << "0.5";
+    QTest::newRow("-0.7") << -0.7 << "-0.7";
+    QTest::newRow("long fraction") << 2.0 / 3 << "0.666666666666667";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("beyond plain notation") << -2.5e20 << "-2.5E+20";
+    QTest::newRow("below plain notation") << 1.5e-16 << "1.5E-16";
+}
+
+void TestDecimalText::number()
+{
+    QFETCH(double, a);
+    QTEST(DecimalText::number(a), "text");
+}
+
+void TestDecimalText::shortNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole") << 10.0 << "10";
+    QTest::newRow("fraction") << 0.625 << "0.625";
+    QTest::newRow("a half goes up") << 0.3125 << "0.313";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("three digits kept") << 123456.0 << "123000";
+    QTest::newRow("rounding carries into an exponent") << 999999.0 << "1E+06";
+    QTest::newRow("rounding carries to one") << 0.99951 << "1";
+    QTest::newRow("smallest plain") << 0.0001 << "0.0001";
+    QTest::newRow("below plain") << 0.00001234 << "1.23E-05";
+    QTest::newRow("far out") << 10 * PlotSampling::maxScale << "1.27E+31";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void TestDecimalText::shortNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(DecimalText::shortNumber(value), expected);
+}
+
+QTEST_APPLESS_MAIN(TestDecimalText)
+#include "tst_decimaltext.moc"
