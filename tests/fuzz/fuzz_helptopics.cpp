@@ -59,7 +59,8 @@ QString textOf(const QByteArray &bytes)
 {
     const QByteArray mark("\xEF\xBB\xBF");
     if (bytes.startsWith(mark)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         return utf8(bytes.sliced(3));
     }
     const QString utf8 = QString::fromUtf8(bytes);
