@@ -204,7 +204,8 @@ void HELP::lstHelp_Click()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    // The release of the click whose press selected the row finds its text in place.
+    // The text stands untouched: so it does at the release of the click whose press selected
+    // the row.
     if (row == m_shownRow && !txtHelpText->document()->isModified())
         return;
     const QString text = HelpTopics::SplitHelpEntry(m_topics->entry(row)).text;
