@@ -25,8 +25,8 @@ set(px_sanitizers -fsanitize=address,undefined,float-cast-overflow)
 # Every report ends the program, so no report can scroll past in a passing test.
 add_compile_options(${px_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 add_link_options(${px_sanitizers})
-# The instrumented code runs several times slower; tests with a time budget scale it by
-# TimeBudget (tests/timebudget.h), which looks at this definition.
+# The instrumented code runs several times slower; tests that size their work to it (tst_stress)
+# look at this definition.
 add_compile_definitions(PX_SANITIZED)
 if(PX_BUILD_FUZZ)
     # Coverage feedback for the fuzzers from all of our code, not only from the targets; the

@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -73,138 +74,41 @@ constexpr std::array<char16_t, 32> cp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
 };
 
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? cp1252High[b - 0x80] : char16_t(b);
-    }
-    return text;
-}
+// The lines of one file as entries, decoded as the file turns out to be: UTF-8 as long as every
+// line read so far is valid UTF-8, code page 1252 for all of them from the first line that is
+// not. Line ends are single bytes in both, and no UTF-8 sequence holds one, so each line decodes
+// on its own. A file that starts with a byte order mark is UTF-8 throughout.
+class EntryDecoder {
+public:
+    void setUtf8Marked() { m_marked = true; }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no cut sequence.
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned lead = p[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
+    void add(QByteArrayView line)
+    {
+        if (!m_ansi) {
+            QString text = m_utf8(line);
+            if (m_marked || !m_utf8.hasError()) {
+                m_entries.append(std::move(text));
+                return;
+            }
+            // The lines before were valid UTF-8, so they give back their bytes exactly.
+            m_ansi = true;
+            for (QString &earlier : m_entries)
+                earlier = HelpTopics::fromWindows1252(earlier.toUtf8());
         }
-        int following;
-        char32_t code;
-        char32_t lowest;
-        if ((lead & 0xE0) == 0xC0) {
-            following = 1;
-            code = lead & 0x1F;
-            lowest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            following = 2;
-            code = lead & 0x0F;
-            lowest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            following = 3;
-            code = lead & 0x07;
-            lowest = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i <= following)
-            return false;
-        for (int k = 1; k <= following; ++k) {
-            const unsigned next = p[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += following + 1;
+        m_entries.append(HelpTopics::fromWindows1252(line));
     }
-    return true;
-}
 
-// One line of a text, without its line end.
-struct Line {
-    qsizetype start;
-    qsizetype length;
+    QStringList takeEntries() { return std::move(m_entries); }
+
+private:
+    // Stateless: a sequence cut off by the end of a line is an error of that line. A byte order
+    // mark inside the file is a character like any other.
+    QStringDecoder m_utf8 { QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom };
+    QStringList m_entries;
+    bool m_marked = false;
+    bool m_ansi = false;
 };
-
-std::vector<Line> findLines(QStringView text)
-{
-    std::vector<Line> lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ch = text.at(i).unicode();
-        if (ch != u'\r' && ch != u'\n')
-            continue;
-        lines.push_back({ start, i - start });
-        if (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.push_back({ start, n - start });
-    return lines;
-}
-
-// Simple case folding, one character for one, so a folded text keeps every offset of the
-// original. Plain ASCII, by far the most common, is folded without a table.
-QString foldCase(QStringView text)
-{
-    QString folded(text.size(), Qt::Uninitialized);
-    const char16_t *in = text.utf16();
-    auto *out = reinterpret_cast<char16_t *>(folded.data());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ch = in[i];
-        if (ch < 0x80) {
-            out[i] = (ch >= u'A' && ch <= u'Z') ? char16_t(ch + 32) : ch;
-        } else if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t wide = QChar::toCaseFolded(QChar::surrogateToUcs4(ch, in[i + 1]));
-            const bool stayWide = QChar::requiresSurrogates(wide);
-            out[i] = stayWide ? QChar::highSurrogate(wide) : ch;
-            out[i + 1] = stayWide ? QChar::lowSurrogate(wide) : in[i + 1];
-            ++i;
-        } else {
-            out[i] = char16_t(QChar::toCaseFolded(char32_t(ch)));
-        }
-    }
-    return folded;
-}
-
-// The order of a sorted list box: by the folded keys; lines that differ only in letter case
-// by the lines themselves, so that the order never depends on the order of the input.
-bool comesBefore(QStringView keyA, QStringView a, QStringView keyB, QStringView b)
-{
-    const int byKey = keyA.compare(keyB);
-    return byKey != 0 ? byKey < 0 : a.compare(b) < 0;
-}
-
-// The lines of a text, sorted. The whole text is folded at once and the lines are sorted as
-// positions in it, so that no line needs a key of its own (100,000 lines load in about a
-// tenth of a second).
-QStringList sortedLines(QStringView text)
-{
-    const QString folded = foldCase(text);
-    std::vector<Line> lines = findLines(text);
-    std::sort(lines.begin(), lines.end(), [&](const Line &a, const Line &b) {
-        return comesBefore(QStringView(folded).sliced(a.start, a.length),
-            text.sliced(a.start, a.length), QStringView(folded).sliced(b.start, b.length),
-            text.sliced(b.start, b.length));
-    });
-    QStringList entries;
-    entries.reserve(qsizetype(lines.size()));
-    for (const Line &line : lines)
-        entries.append(text.sliced(line.start, line.length).toString());
-    return entries;
-}
 
 // What reading the file by name came to.
 enum class Outcome { Read, Missing, Failed };
@@ -269,69 +173,94 @@ Entry SplitHelpEntry(QStringView entry)
     return { subject.toString(), entry.sliced(field.size()).toString() };
 }
 
-QString decode(const QByteArray &bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QByteArrayView view(bytes);
-    const bool byteOrderMark = view.startsWith("\xEF\xBB\xBF");
-    if (byteOrderMark)
-        view = view.sliced(3);
-    if (byteOrderMark || isValidUtf8(view))
-        return QString::fromUtf8(view);
-    return fromWindows1252(view);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b < 0xA0) ? cp1252High[b - 0x80] : char16_t(b);
+    }
+    return text;
 }
 
-QStringList splitLines(QStringView text)
+TopicOrder::TopicOrder(const QLocale &locale)
+    : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale)
 {
-    QStringList lines;
-    const std::vector<Line> found = findLines(text);
-    lines.reserve(qsizetype(found.size()));
-    for (const Line &line : found)
-        lines.append(text.sliced(line.start, line.length).toString());
-    return lines;
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void sortEntries(QStringList &entries)
+void sortEntries(QStringList &entries, const TopicOrder &order)
 {
-    struct Keyed {
-        QString key;
-        QString entry;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(entries.size()));
-    for (QString &entry : entries)
-        keyed.push_back({ foldCase(entry), std::move(entry) });
-    std::sort(keyed.begin(), keyed.end(),
-        [](const Keyed &a, const Keyed &b) { return comesBefore(a.key, a.entry, b.key, b.entry); });
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        entries[i] = std::move(keyed[size_t(i)].entry);
+    // The collator compares in place: sort keys for every line would cost about twice the
+    // file's size in memory and, built in full for each line, take longer than the comparisons
+    // they save.
+    std::sort(entries.begin(), entries.end(), std::cref(order));
 }
 
 LoadResult readTopics(QIODevice &device, const QString &displayName)
 {
-    constexpr qint64 chunk = 64 * 1024;
-    QByteArray bytes;
-    if (!device.isSequential() && device.size() > 0)
-        bytes.reserve(qsizetype(device.size()) + chunk);
+    constexpr qsizetype chunk = 256 * 1024;
+    const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    EntryDecoder decoder;
+    QByteArray pending; // the bytes read and not yet part of a complete line
+    qsizetype scanned = 0; // how many of them are known to hold no line end
+    bool atStart = true;
+    bool afterCr = false; // the last line ended with CR, so an LF that follows belongs to it
     bool complete = true;
     for (;;) {
-        const qsizetype had = bytes.size();
-        bytes.resize(had + chunk);
-        const qint64 got = device.read(bytes.data() + had, chunk);
-        bytes.resize(had + std::max<qint64>(got, 0));
+        const qsizetype had = pending.size();
+        pending.resize(had + chunk);
+        const qint64 got = device.read(pending.data() + had, chunk);
+        pending.resize(had + std::max<qint64>(got, 0));
+        const bool atEnd = got <= 0;
         if (got < 0)
             complete = false;
-        if (got <= 0)
+
+        if (atStart) {
+            if (pending.size() < byteOrderMark.size() && !atEnd)
+                continue;
+            if (pending.startsWith(byteOrderMark)) {
+                pending.remove(0, byteOrderMark.size());
+                decoder.setUtf8Marked();
+            }
+            atStart = false;
+        }
+
+        const char *bytes = pending.constData();
+        const qsizetype size = pending.size();
+        qsizetype lineStart = 0;
+        if (afterCr && size > 0) {
+            afterCr = false;
+            if (bytes[0] == '\n')
+                lineStart = 1;
+        }
+        for (qsizetype i = std::max(lineStart, scanned); i < size; ++i) {
+            if (bytes[i] != '\r' && bytes[i] != '\n')
+                continue;
+            decoder.add(QByteArrayView(bytes + lineStart, i - lineStart));
+            if (bytes[i] == '\r') {
+                if (i + 1 == size)
+                    afterCr = true;
+                else if (bytes[i + 1] == '\n')
+                    ++i;
+            }
+            lineStart = i + 1;
+        }
+        pending.remove(0, lineStart);
+        scanned = pending.size();
+        if (atEnd)
             break;
     }
 
     LoadResult result;
-    if (!complete) {
-        // A line cut short by the failure is not one of the file's lines.
-        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-        bytes.truncate(lastEnd + 1);
+    // A line cut short by a failure is not one of the file's lines.
+    if (complete && !pending.isEmpty())
+        decoder.add(pending);
+    if (!complete)
         result.problem = Texts::readStopped(displayName, reasonOf(device));
-    }
-    result.entries = sortedLines(decode(bytes));
+    result.entries = decoder.takeEntries();
+    sortEntries(result.entries);
     return result;
 }
 

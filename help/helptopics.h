@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -52,22 +54,41 @@ LoadResult LoadHelpTopics(const QString &path = QString::fromLatin1(fileName));
 // system's reason goes to reason, as the end of a sentence ("permission denied").
 bool createEmptyFile(const QString &path, QString *reason = nullptr);
 
-// Reads an open device to its end. When reading fails partway, the lines read completely
-// before the failure are kept and the problem names the file as displayName.
+// Reads an open device to its end, a piece at a time: each line is kept only as the text of its
+// entry. When reading fails partway, the lines read completely before the failure are kept and
+// the problem names the file as displayName.
+//
+// The bytes are UTF-8 when the whole file is valid UTF-8 or starts with a byte order mark (which
+// is dropped), otherwise the Windows ANSI code page 1252. Plain ASCII reads the same either way.
+// CR LF, a lone LF and a lone CR each end a line; a last line without a line end still counts,
+// a line end at the very end adds no empty line, and empty lines in between are kept.
 LoadResult readTopics(QIODevice &device, const QString &displayName);
 
-// The file's bytes as text: UTF-8 when they are valid UTF-8 (a byte order mark is dropped),
-// otherwise the Windows ANSI code page 1252. Plain ASCII reads the same either way.
-QString decode(const QByteArray &bytes);
+// Bytes of the Windows ANSI code page 1252 as text, one character for each byte.
+QString fromWindows1252(QByteArrayView bytes);
 
-// The lines of a text. CR LF, a lone LF and a lone CR each end a line; a last line without a
-// line end still counts, a line end at the very end adds no empty line, and empty lines in
-// between are kept.
-QStringList splitLines(QStringView text);
+// The order of the topic list, a sorted list box's: ascending, letter case ignored, by the
+// collation of the system's locale, so that a subject that starts with Ä, É or Ø stands among
+// its letter. In the C locale, which orders by character codes alone, the language-neutral
+// collation of Unicode serves (the one English uses). Lines the collation holds equal, such as
+// those that differ only in letter case, are ordered by their UTF-16 codes, so that only
+// identical lines are ever equal and the order never depends on the order of the file.
+class TopicOrder {
+public:
+    explicit TopicOrder(const QLocale &locale = QLocale());
 
-// Sorts entries in ascending order ignoring letter case (case-folded comparison); entries
-// that differ only in case are ordered case-sensitively, so the result never depends on the
-// input's order. Equal entries all stay.
-void sortEntries(QStringList &entries);
+    // Whether a comes before b.
+    bool operator()(QStringView a, QStringView b) const
+    {
+        const int byCollation = m_collator.compare(a, b);
+        return byCollation != 0 ? byCollation < 0 : a.compare(b) < 0;
+    }
+
+private:
+    QCollator m_collator;
+};
+
+// Sorts entries in the topic list's order; equal entries all stay.
+void sortEntries(QStringList &entries, const TopicOrder &order = TopicOrder());
 
 } // namespace HelpTopics

@@ -2,6 +2,7 @@
 
 #include "help/helptopics.h"
 #include "help/topiclistmodel.h"
+#include "help/topiclistview.h"
 #include "ui/colours.h"
 #include "ui/fixeddialog.h"
 #include "ui/fonts.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -89,14 +89,14 @@ void HELP::createMenus()
 
     mnClose = menuBar()->addAction(QString());
     mnClose->setObjectName(QStringLiteral("mnClose"));
-    connect(mnClose, &QAction::triggered, this, &HELP::mnCloseClick);
+    connect(mnClose, &QAction::triggered, this, &HELP::mnClose_Click);
 }
 
 void HELP::createControls()
 {
     QWidget *client = FixedDialog::createClient(this);
 
-    lstHelp = new QListView(client);
+    lstHelp = new TopicListView(client);
     lstHelp->setObjectName(QStringLiteral("lstHelp"));
     lstHelp->setSelectionMode(QAbstractItemView::SingleSelection);
     lstHelp->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -142,8 +142,11 @@ void HELP::loadTopics()
     m_problem = topics.problem;
     m_topics = new TopicListModel(topics.entries, this);
     lstHelp->setModel(m_topics);
+    // A list box's click: a new selection, by mouse or keyboard, and a click on the row that is
+    // already selected, which brings its text back after the user typed over it.
     connect(lstHelp->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &HELP::lstHelpClick);
+        &HELP::lstHelp_Click);
+    connect(lstHelp, &QAbstractItemView::clicked, this, &HELP::lstHelp_Click);
 }
 
 void HELP::ApplyReadingLayout()
@@ -174,7 +177,7 @@ void HELP::setOuterSize(const QSize &outer)
 bool HELP::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        formActivate();
+        Form_Activate();
     return QMainWindow::event(event);
 }
 
@@ -189,26 +192,33 @@ void HELP::showEvent(QShowEvent *event)
         QMetaObject::invokeMethod(this, &HELP::tellProblem, Qt::QueuedConnection);
 }
 
-void HELP::formActivate()
+void HELP::Form_Activate()
 {
     ApplyReadingLayout();
     mnMode->menuAction()->setEnabled(false);
 }
 
-void HELP::lstHelpClick()
+void HELP::lstHelp_Click()
 {
     const QModelIndexList selected = lstHelp->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const QString text = HelpTopics::SplitHelpEntry(m_topics->entry(selected.first().row())).text;
+    const int row = selected.first().row();
+    // The text stands untouched: so it does at the release of the click whose press selected
+    // the row.
+    if (row == m_shownRow && !txtHelpText->document()->isModified())
+        return;
+    const QString text = HelpTopics::SplitHelpEntry(m_topics->entry(row)).text;
     // Emptied first, so that the old text is never laid out again in the new text's mode. The
     // new text shows from its first line: setting it puts the cursor and the view at its start.
     txtHelpText->clear();
     txtHelpText->setWordWrapMode(wrapModeFor(text));
     txtHelpText->setPlainText(text);
+    txtHelpText->document()->setModified(false);
+    m_shownRow = row;
 }
 
-void HELP::mnCloseClick()
+void HELP::mnClose_Click()
 {
     close();
 }

@@ -5,10 +5,10 @@
 
 class QAction;
 class QLabel;
-class QListView;
 class QMenu;
 class QPlainTextEdit;
 class TopicListModel;
+class TopicListView;
 class WindowPlacement;
 
 // The help-topics window "Help": a list of the subjects of the file "pxhelp" and, below it, the
@@ -40,21 +40,22 @@ private:
     void ApplyReadingLayout();
     void setOuterSize(const QSize &outer);
 
-    void formActivate();
-    void lstHelpClick();
-    void mnCloseClick();
+    void Form_Activate();
+    void lstHelp_Click();
+    void mnClose_Click();
     void tellProblem();
 
     QMenu *mnMode = nullptr;
     QAction *mnRead = nullptr;
     QAction *mnWrite = nullptr;
     QAction *mnClose = nullptr;
-    QListView *lstHelp = nullptr;
+    TopicListView *lstHelp = nullptr;
     QLabel *Label1 = nullptr;
     QPlainTextEdit *txtHelpText = nullptr;
 
     TopicListModel *m_topics = nullptr;
     WindowPlacement *m_placement = nullptr;
     QString m_problem; // what went wrong reading the file, told once
+    int m_shownRow = -1; // the entry whose text txtHelpText was last given
     bool m_shownBefore = false;
 };

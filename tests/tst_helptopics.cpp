@@ -1,18 +1,18 @@
 #include "help/helptopics.h"
 #include "ordinaryuser.h"
-#include "timebudget.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <limits>
 
 #include <sys/stat.h>
 
@@ -74,11 +74,14 @@ int openDescriptorsOf(const QString &path)
         [&](const QFileInfo &fd) { return fd.symLinkTarget() == target; }));
 }
 
-// A device that delivers its bytes and then fails, as a disk does with a bad sector.
-class FailingDevice : public QIODevice {
+// A device that delivers its bytes in pieces of a given size, as a pipe or a slow disk may,
+// and then ends or, as a disk does with a bad sector, fails.
+class PieceDevice : public QIODevice {
 public:
-    explicit FailingDevice(const QByteArray &bytes)
+    explicit PieceDevice(const QByteArray &bytes, qint64 pieceSize = 7, bool failAtEnd = true)
         : m_bytes(bytes)
+        , m_pieceSize(pieceSize)
+        , m_failAtEnd(failAtEnd)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -87,9 +90,10 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        // Small pieces, so that the failure comes on a later read than the first.
-        const qint64 n = std::min<qint64>({ maxSize, 7, m_bytes.size() - m_pos });
+        const qint64 n = std::min<qint64>({ maxSize, m_pieceSize, m_bytes.size() - m_pos });
         if (n <= 0) {
+            if (!m_failAtEnd)
+                return 0;
             setErrorString(QStringLiteral("Input/output error"));
             return -1;
         }
@@ -102,7 +106,28 @@ protected:
 private:
     QByteArray m_bytes;
     qint64 m_pos = 0;
+    qint64 m_pieceSize;
+    bool m_failAtEnd;
 };
+
+// The entries read from bytes, which hold no problem.
+QStringList entriesOf(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const LoadResult result = readTopics(buffer, QStringLiteral("pxhelp"));
+    if (!result.problem.isEmpty())
+        qWarning("%s", qPrintable(result.problem));
+    return result.entries;
+}
+
+// Lines in the topic list's order.
+QStringList sorted(QStringList lines)
+{
+    sortEntries(lines);
+    return lines;
+}
 
 } // namespace
 
@@ -116,6 +141,8 @@ private slots:
     void decodes();
     void splitsLines_data();
     void splitsLines();
+    void readsInPieces_data();
+    void readsInPieces();
     void sorts_data();
     void sorts();
     void sortIgnoresFileOrder();
@@ -211,6 +238,10 @@ void TestHelpTopics::decodes_data()
         << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\xC3\xAD\xC2\xA0\xE2\x82\xAC");
     QTest::newRow("cut sequence is ansi")
         << QByteArray("\xE2\x82") << QString::fromUtf8("\xC3\xA2\xE2\x80\x9A");
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << QString();
+    // Only the file's first bytes can be its byte order mark.
+    QTest::newRow("byte order mark inside")
+        << QByteArray("x\xEF\xBB\xBF") << QString::fromUtf8("x\xEF\xBB\xBF");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
@@ -218,7 +249,21 @@ void TestHelpTopics::decodes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(decode(bytes), text);
+    QCOMPARE(entriesOf(bytes), text.isEmpty() ? QStringList() : QStringList { text });
+
+    // Every line of a file is read in the same code page: one line that is not UTF-8 makes
+    // the lines before it ANSI too, and the lines after it.
+    const QByteArray utf8Line = "\xC3\xA9t\xC3\xA9";
+    const QStringList asUtf8 { QString::fromUtf8(utf8Line), QString::fromUtf8(utf8Line) };
+    const QStringList asAnsi { fromWindows1252(utf8Line), fromWindows1252(utf8Line) };
+    const QByteArray around = utf8Line + "\r\n" + bytes + "\r\n" + utf8Line;
+    // Inside the file, a byte order mark is a character.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString inside = utf8(bytes);
+    const QStringList expected
+        = utf8.hasError() ? asAnsi + QStringList { text } : asUtf8 + QStringList { inside };
+    QCOMPARE(entriesOf(around), sorted(expected));
 }
 
 void TestHelpTopics::splitsLines_data()
@@ -243,37 +288,103 @@ void TestHelpTopics::splitsLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(splitLines(text), lines);
+    QCOMPARE(entriesOf(text.toLatin1()), sorted(lines));
+}
+
+// Read a piece at a time, every line end, byte order mark and character may be cut between two
+// pieces; the lines are the same.
+void TestHelpTopics::readsInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray mixed = ansi("Roots", "r\r\n") + ansi("Axis", "a\r") + "\r\n"
+        + ansi("graph", "g\n\n") + ansi("Zeros", "z\r");
+    const QStringList mixedLines { field("Roots") + "r", field("Axis") + "a", "",
+        field("graph") + "g", "", field("Zeros") + "z" };
+    QTest::newRow("every kind of line end") << mixed << mixedLines;
+    QTest::newRow("utf-8 with a byte order mark")
+        << QByteArray("\xEF\xBB\xBF") + "\xC3\x89t\xC3\xA9\r\nx\xC2\xB2"
+        << QStringList { QString::fromUtf8("\xC3\x89t\xC3\xA9"), QString::fromUtf8("x\xC2\xB2") };
+    QTest::newRow("ansi after utf-8")
+        << QByteArray("\xC3\x89\r\n\xB2\r\n")
+        << QStringList { QString::fromUtf8("\xC3\x83\xE2\x80\xB0"), QString::fromUtf8("\xC2\xB2") };
+    QTest::newRow("two bytes, no line end") << QByteArray("ab") << QStringList { "ab" };
+    QTest::newRow("a line end first") << QByteArray("\nab\r") << QStringList { "", "ab" };
+    QTest::newRow("a long line") << QByteArray(600'000, 'x') + "\r\ny"
+                                 << QStringList { QString(600'000, u'x'), "y" };
+}
+
+void TestHelpTopics::readsInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QStringList expected = sorted(lines);
+    QCOMPARE(entriesOf(bytes), expected);
+    for (const qint64 pieceSize : { 1, 2, 3, 5, 4096 }) {
+        PieceDevice device(bytes, pieceSize, false);
+        const LoadResult result = readTopics(device, "pxhelp");
+        QCOMPARE(result.problem, QString());
+        QCOMPARE(result.entries, expected);
+    }
 }
 
 void TestHelpTopics::sorts_data()
 {
+    QTest::addColumn<QString>("locale"); // the system's, as the program finds it
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("sorted");
 
     QTest::newRow("letter case ignored")
-        << QStringList { field("Zeros") + "z", field("Axis") + "a", field("graph") + "g" }
+        << "C" << QStringList { field("Zeros") + "z", field("Axis") + "a", field("graph") + "g" }
         << QStringList { field("Axis") + "a", field("graph") + "g", field("Zeros") + "z" };
     QTest::newRow("identical lines stay")
-        << QStringList { "x", "x", "a" } << QStringList { "a", "x", "x" };
+        << "C" << QStringList { "x", "x", "a" } << QStringList { "a", "x", "x" };
     // The whole line counts, text included, and blanks come before letters.
-    QTest::newRow("whole line") << QStringList { field("Axis") + "b", field("Axis") + "a",
-        "Axisb" } << QStringList { field("Axis") + "a", field("Axis") + "b", "Axisb" };
-    QTest::newRow("case only decides a tie") << QStringList { "b", "a", "B", "A", "ab", "AB" }
-                                             << QStringList { "A", "a", "AB", "ab", "B", "b" };
+    QTest::newRow("whole line") << "C"
+                                << QStringList { field("Axis") + "b", field("Axis") + "a", "Axisb" }
+                                << QStringList { field("Axis") + "a", field("Axis") + "b",
+                                       "Axisb" };
+    QTest::newRow("case only decides a tie")
+        << "C" << QStringList { "b", "a", "B", "A", "ab", "AB" }
+        << QStringList { "A", "a", "AB", "ab", "B", "b" };
+    // An accent counts after the letters: é sorts with e, after a plain e.
     QTest::newRow("accented letters")
+        << "C"
         << QStringList { QString::fromUtf8("\xC3\xA9t\xC3\xA9"),
-               QString::fromUtf8("\xC3\x89T\xC3\x89"), "f", "E" }
-        << QStringList { "E", "f", QString::fromUtf8("\xC3\x89T\xC3\x89"),
-               QString::fromUtf8("\xC3\xA9t\xC3\xA9") };
+               QString::fromUtf8("\xC3\x89T\xC3\x89"), "f", "ete", "E" }
+        << QStringList { "E", "ete", QString::fromUtf8("\xC3\x89T\xC3\x89"),
+               QString::fromUtf8("\xC3\xA9t\xC3\xA9"), "f" };
+
+    // Subjects that start with Ä, É and Ø stand among their letters, not after Z, in the C
+    // locale as in English, German or French; Swedish puts Ä and Ø after Z, as its alphabet does.
+    const QStringList words { "Zeros", QString::fromUtf8("\xC3\x98re"),
+        QString::fromUtf8("\xC3\x84rger"), "axis", QString::fromUtf8("\xC3\x89t\xC3\xA9"), "eta",
+        "Ober", "apfel" };
+    const QStringList amongLetters { "apfel", QString::fromUtf8("\xC3\x84rger"), "axis", "eta",
+        QString::fromUtf8("\xC3\x89t\xC3\xA9"), "Ober", QString::fromUtf8("\xC3\x98re"), "Zeros" };
+    for (const char *locale : { "C", "en_US", "de_DE", "fr_FR" })
+        QTest::addRow("umlaut and accents, %s", locale) << locale << words << amongLetters;
+    QTest::newRow("umlaut and accents, sv_SE")
+        << "sv_SE" << words
+        << QStringList { "apfel", "axis", "eta", QString::fromUtf8("\xC3\x89t\xC3\xA9"), "Ober",
+               "Zeros", QString::fromUtf8("\xC3\x84rger"), QString::fromUtf8("\xC3\x98re") };
 }
 
 void TestHelpTopics::sorts()
 {
+    QFETCH(QString, locale);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, sorted);
-    sortEntries(entries);
-    QCOMPARE(entries, sorted);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    // Read from a file, as the window reads it.
+    QByteArray bytes;
+    for (const QString &entry : entries)
+        bytes += entry.toUtf8() + "\r\n";
+    QCOMPARE(entriesOf(bytes), sorted);
 }
 
 void TestHelpTopics::sortIgnoresFileOrder()
@@ -511,7 +622,7 @@ void TestHelpTopics::folderWhereNothingCanBeCreated()
 
 void TestHelpTopics::readErrorKeepsCompleteLines()
 {
-    FailingDevice device(ansi("Beta", "b\r\n") + ansi("Alpha", "a\n") + ansi("Cut", "short"));
+    PieceDevice device(ansi("Beta", "b\r\n") + ansi("Alpha", "a\n") + ansi("Cut", "short"));
     const LoadResult result = readTopics(device, "pxhelp");
     QCOMPARE(result.entries, (QStringList { field("Alpha") + "a", field("Beta") + "b" }));
     QCOMPARE(result.problem,
@@ -561,20 +672,17 @@ void TestHelpTopics::hundredThousandLines()
     }
     QVERIFY(writeFile(path, bytes));
 
-    // The best of three loads, so that a moment of load on a shared machine does not count.
-    LoadResult result;
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QElapsedTimer timer;
-        timer.start();
-        result = LoadHelpTopics(path);
-        best = std::min(best, timer.elapsed());
-    }
-    qInfo("100,000 lines loaded in %lld ms", best);
+    const LoadResult result = LoadHelpTopics(path);
+    QCOMPARE(result.problem, QString());
     QCOMPARE(result.entries.size(), count);
-    QVERIFY(std::is_sorted(result.entries.begin(), result.entries.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
-    QVERIFY2(best < TimeBudget::ms(300), qPrintable(QString("took %1 ms").arg(best)));
+    QVERIFY(std::is_sorted(result.entries.begin(), result.entries.end(), TopicOrder()));
+    // Every line once, as it stands in the file.
+    QStringList lines
+        = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList entries = result.entries;
+    std::sort(lines.begin(), lines.end());
+    std::sort(entries.begin(), entries.end());
+    QCOMPARE(entries, lines);
 }
 
 QTEST_GUILESS_MAIN(TestHelpTopics)

@@ -1,20 +1,21 @@
-// Fuzz target for the help-topics file: decoding, line splitting, sorting, the split of an
-// entry into subject and text, and the loading of a real file.
+// Fuzz target for the help-topics file: reading and decoding, line splitting, sorting, the split
+// of an entry into subject and text, and the loading of a real file.
 //
 // The input is the bytes of a "pxhelp" file, any bytes at all.
 //
 // Invariants, each checked with an abort ("characters" are code points: a surrogate pair is
 // one character, a lone surrogate too):
-//  1. decode: with a UTF-8 byte order mark, the UTF-8 text after it; bytes that are valid
-//     UTF-8 (they survive a round trip through Qt's UTF-8 codec unchanged) as UTF-8; any
-//     other bytes one character each, the same character as the byte outside 0x80..0x9F.
-//  2. splitLines: no line holds CR or LF; the lines joined by LF give the text with CR LF and
-//     lone CR turned into LF and one line end at the very end dropped; there is one line per
-//     line end, plus one for a last line without a line end.
-//  3. readTopics on the bytes reports no problem, and its entries are the lines of the
-//     decoded text, each whole, sorted: the same list that sortEntries makes of
-//     splitLines(decode(bytes)), whatever the order of those lines, and no entry compares
-//     above the next when letter case is ignored.
+//  1. The text of the file: after a UTF-8 byte order mark, the UTF-8 text that follows it (a
+//     second mark is a character); bytes that are valid UTF-8 (they survive a round trip
+//     through Qt's UTF-8 codec unchanged) as UTF-8; any other bytes in code page 1252, one
+//     character each, the same character as the byte outside 0x80..0x9F.
+//  2. Its lines: CR LF, a lone LF and a lone CR each end one; a line end at the very end adds
+//     no empty line; no line holds CR or LF.
+//  3. readTopics on the bytes reports no problem, and its entries are those lines, each whole,
+//     a permutation of them, in TopicOrder: no entry comes after the next, two neighbours are
+//     equal in the order only when they are identical, and sorting the lines in reverse order
+//     gives the same list, so the list never depends on the file's order. Read in small pieces
+//     from a sequential device, the bytes give the same list.
 //  4. SplitHelpEntry, for every entry: the subject has no trailing blank; the subject field
 //     is the first min(42, length) characters of the entry and is the subject followed by
 //     blanks only; subject field and text rebuild the entry; so an entry of at least 42
@@ -32,6 +33,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,19 +54,19 @@ qsizetype characters(QStringView text)
     return count;
 }
 
-void checkDecode(const QByteArray &bytes, const QString &text)
+// The text of the whole file, decoded at once (invariant 1).
+QString textOf(const QByteArray &bytes)
 {
     const QByteArray mark("\xEF\xBB\xBF");
     if (bytes.startsWith(mark)) {
-        PX_FUZZ_CHECK(
-            text == QString::fromUtf8(bytes.sliced(3)), "BOM text decoded as '%s'", TEXT(text));
-        return;
+        QStringDecoder utf8(QStringDecoder::Utf8,
+            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(bytes.sliced(3));
     }
     const QString utf8 = QString::fromUtf8(bytes);
-    if (utf8.toUtf8() == bytes) {
-        PX_FUZZ_CHECK(text == utf8, "valid UTF-8 decoded as '%s'", TEXT(text));
-        return;
-    }
+    if (utf8.toUtf8() == bytes)
+        return utf8;
+    const QString text = fromWindows1252(bytes);
     PX_FUZZ_CHECK(text.size() == bytes.size(), "%lld bytes of code page 1252 gave %lld characters",
         static_cast<long long>(bytes.size()), static_cast<long long>(text.size()));
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -73,47 +75,72 @@ void checkDecode(const QByteArray &bytes, const QString &text)
         PX_FUZZ_CHECK(byte >= 0x80 && byte < 0xA0 ? ch >= 0x80 && ch != 0xFFFD : ch == byte,
             "byte 0x%02x at %lld decoded as U+%04X", byte, static_cast<long long>(i), ch);
     }
+    return text;
 }
 
-void checkLines(const QString &text, const QStringList &lines)
+// The lines of a text (invariant 2).
+QStringList linesOf(QString text)
 {
-    QString joined = text;
-    joined.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    const qsizetype ends = joined.count(u'\n');
-    const bool openLast = !joined.isEmpty() && !joined.endsWith(u'\n');
-    PX_FUZZ_CHECK(lines.size() == ends + (openLast ? 1 : 0),
-        "%lld lines for %lld line ends in '%s'", static_cast<long long>(lines.size()),
-        static_cast<long long>(ends), TEXT(text));
-    if (joined.endsWith(u'\n'))
-        joined.chop(1);
-    for (const QString &line : lines)
-        PX_FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), "line '%s'", TEXT(line));
-    PX_FUZZ_CHECK(lines.join(u'\n') == joined, "lines of '%s' do not rebuild it", TEXT(text));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    else if (text.isEmpty())
+        return {};
+    return text.split(u'\n');
 }
+
+// A sequential device that hands out its bytes a few at a time.
+class PieceDevice : public QIODevice {
+public:
+    PieceDevice(const QByteArray &bytes, qint64 pieceSize)
+        : m_bytes(bytes)
+        , m_pieceSize(pieceSize)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>({ maxSize, m_pieceSize, m_bytes.size() - m_pos });
+        std::copy_n(m_bytes.constData() + m_pos, n, data);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_pos = 0;
+    qint64 m_pieceSize;
+};
 
 void checkEntries(const QStringList &lines, const LoadResult &result)
 {
     PX_FUZZ_CHECK(result.problem.isEmpty(), "problem '%s'", TEXT(result.problem));
-    QStringList sorted = lines;
-    sortEntries(sorted);
-    PX_FUZZ_CHECK(result.entries == sorted, "readTopics and sortEntries disagree (%lld, %lld)",
-        static_cast<long long>(result.entries.size()), static_cast<long long>(sorted.size()));
+    for (const QString &line : lines)
+        PX_FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), "line '%s'", TEXT(line));
 
-    QStringList reversed(lines.rbegin(), lines.rend());
-    sortEntries(reversed);
-    PX_FUZZ_CHECK(reversed == sorted, "the order of %lld lines depends on the input order",
-        static_cast<long long>(lines.size()));
-
-    QStringList plainSorted = sorted;
+    QStringList plainEntries = result.entries;
     QStringList plainLines = lines;
-    std::sort(plainSorted.begin(), plainSorted.end());
+    std::sort(plainEntries.begin(), plainEntries.end());
     std::sort(plainLines.begin(), plainLines.end());
-    PX_FUZZ_CHECK(plainSorted == plainLines, "sorting lost or changed lines");
+    PX_FUZZ_CHECK(plainEntries == plainLines, "%lld entries are not the %lld lines",
+        static_cast<long long>(result.entries.size()), static_cast<long long>(lines.size()));
 
-    for (qsizetype i = 1; i < sorted.size(); ++i) {
-        PX_FUZZ_CHECK(sorted.at(i - 1).compare(sorted.at(i), Qt::CaseInsensitive) <= 0,
-            "'%s' sorted before '%s'", TEXT(sorted.at(i - 1)), TEXT(sorted.at(i)));
+    const TopicOrder order;
+    for (qsizetype i = 1; i < result.entries.size(); ++i) {
+        const QString &a = result.entries.at(i - 1);
+        const QString &b = result.entries.at(i);
+        PX_FUZZ_CHECK(!order(b, a), "'%s' sorted before '%s'", TEXT(a), TEXT(b));
+        PX_FUZZ_CHECK(
+            a == b || order(a, b), "'%s' and '%s' are equal in the order", TEXT(a), TEXT(b));
     }
+    QStringList reversed(lines.rbegin(), lines.rend());
+    std::sort(reversed.begin(), reversed.end(), order);
+    PX_FUZZ_CHECK(reversed == result.entries, "the order of %lld lines depends on the input order",
+        static_cast<long long>(lines.size()));
 }
 
 void checkSplit(const QString &entry)
@@ -169,11 +196,7 @@ void checkFile(const QByteArray &bytes, const LoadResult &fromDevice)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-
-    const QString text = decode(bytes);
-    checkDecode(bytes, text);
-    const QStringList lines = splitLines(text);
-    checkLines(text, lines);
+    const QStringList lines = linesOf(textOf(bytes));
 
     QByteArray copy = bytes;
     QBuffer device(&copy);
@@ -183,7 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &entry : result.entries)
         checkSplit(entry);
 
-    if (qHash(QByteArrayView(bytes)) % 16 == 0)
+    const size_t hash = qHash(QByteArrayView(bytes));
+    PieceDevice pieces(bytes, qint64(hash % 7) + 1);
+    const LoadResult inPieces = readTopics(pieces, QString::fromLatin1(fileName));
+    PX_FUZZ_CHECK(inPieces.problem.isEmpty() && inPieces.entries == result.entries,
+        "read in pieces of %lld bytes, the file gave other entries",
+        static_cast<long long>(hash % 7 + 1));
+
+    if (hash % 16 == 0)
         checkFile(bytes, result);
     return 0;
 }

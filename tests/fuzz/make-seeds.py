@@ -164,6 +164,11 @@ files = {
     "sharp-s-and-sigma": (field("STRASSE") + "\r\n" + field("stra\u00dfe") + "\r\n"
                           + field("\u03a3") + "\r\n" + field("\u03c3") + "\r\n" + field("\u03c2")).encode(),
     "nul-and-controls": field("Nul").encode() + b"a\x00b\x01c\x7f\r\n",
+    "accented-initials": (field("Zeros") + "z\r\n" + field("\u00d8re") + "o\r\n" + field("\u00c4rger")
+                          + "a\r\n" + field("\u00c9t\u00e9") + "e\r\n" + field("Axis") + "a\r\n").encode(),
+    "invalid-after-valid-lines": (field("\u00c9t\u00e9") + "\u00b2\r\n").encode() * 3 + b"\xb2 \xe9\r\n"
+                                 + (field("Zoom") + "\u20ac").encode(),
+    "mark-then-invalid": b"\xef\xbb\xbf\xef\xbb\xbf" + field("Cut").encode() + b"\xf0\x9f\x98\r\n\xe2\x82",
 }
 for name, content in files.items():
     write("fuzz_helptopics", name, content)
