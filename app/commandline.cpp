@@ -50,8 +50,8 @@ bool displayNamed(int argc, char *argv[])
 // back: from a build folder that is a path, not the name on the PATH.
 QString shellWord(const QString &word)
 {
-    static const QString plain = QStringLiteral(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-+./,:@%");
+    static const QString plain
+        = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-+./,:@%");
     bool quote = word.isEmpty();
     for (const QChar c : word)
         quote = quote || !plain.contains(c);

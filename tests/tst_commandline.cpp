@@ -73,8 +73,8 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("-h") << QStringList { "-h" } << 0 << usage << QString();
     QTest::newRow("Qt option before --version")
         << QStringList { "-style", "fusion", "--version" } << 0 << version << QString();
-    QTest::newRow("first answer wins") << QStringList { "-v", "--help" } << 0 << version
-                                       << QString();
+    QTest::newRow("first answer wins")
+        << QStringList { "-v", "--help" } << 0 << version << QString();
     QTest::newRow("no arguments") << QStringList() << 2 << QString() << noDisplay;
     QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << QString() << noDisplay;
     QTest::newRow("-v after --") << QStringList { "--", "-v" } << 2 << QString() << noDisplay;
@@ -114,9 +114,12 @@ void TestCommandLine::noDisplayNamesTheCommandStarted_data()
     QTest::addColumn<QString>("folder"); // where a link to the program is made
     QTest::addColumn<QString>("suggested"); // the command suggested, %1 the link's path
 
-    QTest::newRow("build folder") << "build" << "xvfb-run -a %1";
-    QTest::newRow("blank in the path") << "my build" << "xvfb-run -a '%1'";
-    QTest::newRow("quote in the path") << "it's" << "xvfb-run -a '%1'";
+    QTest::newRow("build folder") << "build"
+                                  << "xvfb-run -a %1";
+    QTest::newRow("blank in the path") << "my build"
+                                       << "xvfb-run -a '%1'";
+    QTest::newRow("quote in the path") << "it's"
+                                       << "xvfb-run -a '%1'";
 }
 
 // From a build folder the program is not on the PATH: the suggestion must work when pasted.

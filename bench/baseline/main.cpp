@@ -39,10 +39,10 @@ int main(int argc, char *argv[])
     auto *frame = new QGroupBox(QStringLiteral("Increment"), interior);
     frame->setGeometry(130, 40, 100, 100);
     int top = 20;
-    for (const QString step : { QStringLiteral("0.1"), QStringLiteral("1"), QStringLiteral("10") }) {
-        auto *option = new QRadioButton(step, frame);
+    for (const char *step : { "0.1", "1", "10" }) {
+        auto *option = new QRadioButton(QString::fromLatin1(step), frame);
         option->move(10, top);
-        option->setChecked(step == QLatin1String("1"));
+        option->setChecked(qstrcmp(step, "1") == 0);
         top += 25;
     }
     auto *button = new QPushButton(QStringLiteral("Zoom In"), interior);
