@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The program's icon, made from the pictures compiled into the program, so it depends neither
-// on an installed icon theme nor on an image decoder. Set once on the application, it is the
-// icon of every window.
+// The program's icon: the pictures the desktop installs for title bars and task switchers,
+// 16 to 64 pixels, read from the program's resources so that every window shows it whether the
+// package is installed or not. Set once on the application, it is the icon of every window.
 QIcon applicationIcon();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 
 #include <cmath>
 #include <memory>
@@ -19,7 +18,7 @@ int run(int &argc, char **argv, const std::function<void()> &registerAll,
     std::unique_ptr<QApplication> app(
         makeApplication ? makeApplication(argc, argv) : new QApplication(argc, argv));
     // The program's own look, which its scroll bars are laid out for.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(QStringLiteral("Fusion"));
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

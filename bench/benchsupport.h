@@ -14,9 +14,8 @@ class QApplication;
 // zoom of the explorer window by its buttons.
 //
 // The benchmarks drive the windows only through what a user reaches (the controls, found by
-// object name), so they compile against any stage of a window: a control that is not there
-// yet makes its figure "n/a" (a skipped benchmark whose message starts with "n/a:") instead of
-// failing the build.
+// object name); a control that is missing makes its figure "n/a" (a skipped benchmark whose
+// message starts with "n/a:").
 namespace BenchSupport {
 
 // Runs the benchmarks that registerAll() registers, after creating the QApplication on the
@@ -31,7 +30,7 @@ template<class T> T *control(QWidget *window, const char *name)
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-// Skips the benchmark as not measurable yet; the table shows the reason.
+// Skips the benchmark as not measurable; the table shows the reason.
 void notAvailable(benchmark::State &state, const QString &reason);
 
 // Zooms an explorer window from scale 1 to scale (a power of two) by clicking btnZoomOut or

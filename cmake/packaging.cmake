@@ -1,6 +1,6 @@
-# The Debian package of the program, made by `cpack` in the build directory (scripts/package
-# does the whole round: build, package, validate). It installs under /usr what `cmake --install`
-# installs under its prefix, plus the documents Debian asks of every package.
+# The Debian package of the program, made by a plain `cpack` in a Release build directory
+# (scripts/package adds the checks: desktop files, lintian). It installs under /usr what
+# `cmake --install` installs under its prefix, plus the documents Debian asks of every package.
 
 set(PX_PACKAGE_MAINTAINER "Parabolix Studio developers <developers@parabolix.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -13,18 +13,15 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # so that the package is the same at every build.
 find_program(PX_GZIP gzip REQUIRED)
 set(px_docs ${PROJECT_BINARY_DIR}/packaging)
-add_custom_command(OUTPUT ${px_docs}/parabolix-studio.1.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${px_docs}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/app/parabolix-studio.1 .
-    COMMAND ${PX_GZIP} -9nf parabolix-studio.1
-    DEPENDS ${PROJECT_SOURCE_DIR}/app/parabolix-studio.1
-    WORKING_DIRECTORY ${px_docs} VERBATIM)
-add_custom_command(OUTPUT ${px_docs}/changelog.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${px_docs}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog .
-    COMMAND ${PX_GZIP} -9nf changelog
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
-    WORKING_DIRECTORY ${px_docs} VERBATIM)
+file(MAKE_DIRECTORY ${px_docs})
+foreach(doc app/parabolix-studio.1 packaging/changelog)
+    get_filename_component(name ${doc} NAME)
+    add_custom_command(OUTPUT ${px_docs}/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${doc} ${px_docs}/${name}
+        COMMAND ${PX_GZIP} -9nf ${px_docs}/${name}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${doc}
+        VERBATIM)
+endforeach()
 add_custom_target(px_packaging_docs ALL
     DEPENDS ${px_docs}/parabolix-studio.1.gz ${px_docs}/changelog.gz)
 
@@ -51,8 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # name, which no library link reveals.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# With the print system's lp command, a print queue that refuses the page is reported.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+# With the print system's lp command, a print queue that refuses the page is reported; with
+# Qt's Wayland plug-in the windows open natively on a Wayland desktop, not through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "explorer of the quadratic equation for the classroom")
 # The summary is the synopsis line; this is the extended description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Parabolix Studio teaches the quadratic equation y = a·x² + b·x + c. The

@@ -1,14 +1,15 @@
 # The program as the desktop and the shell see it.
 
 # Started without any display, the program says so in one line and exits with status 2
-# instead of letting the toolkit abort.
+# instead of letting the toolkit abort; the command it suggests is the one it was started by.
 add_test(NAME app_without_display
     COMMAND sh -c [[
         out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$0" 2>&1)
         status=$?
         echo "$out"
         [ "$status" -eq 2 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] \
-            && printf '%s\n' "$out" | grep -q 'no display.*xvfb-run'
+            && printf '%s\n' "$out" | grep -q 'no display' \
+            && printf '%s\n' "$out" | grep -qF "as: xvfb-run -a $0"
     ]] $<TARGET_FILE:parabolix-studio>)
 
 # The command line, run as the built program on a machine without a display.
@@ -29,14 +30,8 @@ foreach(check entry metainfo names)
     set_tests_properties(desktop_files_${check} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endforeach()
 
-# What the program keeps out of its start: image-format plug-ins and the fallback search for
-# missing faces; and that the icon compiled in instead is the installed one.
-px_add_qtest(tst_startupcosts SOURCES tst_startupcosts.cpp LIBS pxui pxappicon Qt6::Widgets)
-target_compile_definitions(tst_startupcosts PRIVATE
+# The window icon from the program's resources.
+px_add_qtest(tst_appicon SOURCES tst_appicon.cpp LIBS pxappicon Qt6::Gui)
+target_compile_definitions(tst_appicon PRIVATE
     PX_ICON_DIR="${PROJECT_SOURCE_DIR}/app/icons/hicolor" PX_APP_ID="${PX_APP_ID}")
-target_include_directories(tst_startupcosts PRIVATE ${PROJECT_SOURCE_DIR})
-
-# Finding the session bus dbus-launch announced, on an X server of the test's own.
-find_program(PX_XVFB Xvfb REQUIRED)
-px_add_qtest(tst_sessionbus SOURCES tst_sessionbus.cpp LIBS pxsessionbus PkgConfig::XCB Qt6::Core)
-target_compile_definitions(tst_sessionbus PRIVATE PX_XVFB="${PX_XVFB}")
+target_include_directories(tst_appicon PRIVATE ${PROJECT_SOURCE_DIR})

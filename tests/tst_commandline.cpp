@@ -1,5 +1,8 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Runs the built program as a user would from a shell, on a machine without a display: no
@@ -11,10 +14,11 @@ class TestCommandLine : public QObject {
 private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
-    void helpListsOnlyTheProgramsOptions();
-    void helpAllAddsQtsOptions();
-    void qtOptionsReachTheWindows();
-    void withoutArgumentsTheWindowsStart();
+    void helpNamesTheOptions();
+    void noDisplayNamesTheCommandStarted_data();
+    void noDisplayNamesTheCommandStarted();
+    void otherArgumentsAreLeftToQt_data();
+    void otherArgumentsAreLeftToQt();
 
 private:
     struct Run {
@@ -23,7 +27,7 @@ private:
         QString err;
     };
     static QProcessEnvironment withoutDisplay();
-    static Run run(const QStringList &arguments);
+    static Run run(const QStringList &arguments, const QString &program = PX_STUDIO_BINARY);
 };
 
 QProcessEnvironment TestCommandLine::withoutDisplay()
@@ -35,11 +39,11 @@ QProcessEnvironment TestCommandLine::withoutDisplay()
     return environment;
 }
 
-TestCommandLine::Run TestCommandLine::run(const QStringList &arguments)
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QString &program)
 {
     QProcess process;
     process.setProcessEnvironment(withoutDisplay());
-    process.start(QStringLiteral(PX_STUDIO_BINARY), arguments);
+    process.start(program, arguments);
     Run result;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -57,33 +61,23 @@ void TestCommandLine::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out"); // the whole standard output, or a part of it for help
-    QTest::addColumn<QString>("err"); // a part of standard error; empty: nothing at all
+    QTest::addColumn<QString>("out"); // the whole standard output, or its start for the help
+    QTest::addColumn<QString>("err"); // the start of standard error
 
     const QString version = QStringLiteral("parabolix-studio 2.1\n");
-    const QString usage = QStringLiteral("Usage: ");
+    const QString usage = QStringLiteral("Usage: parabolix-studio ");
+    const QString noDisplay = QStringLiteral("parabolix-studio: no display");
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString();
     QTest::newRow("-v") << QStringList { "-v" } << 0 << version << QString();
     QTest::newRow("--help") << QStringList { "--help" } << 0 << usage << QString();
     QTest::newRow("-h") << QStringList { "-h" } << 0 << usage << QString();
     QTest::newRow("Qt option before --version")
         << QStringList { "-style", "fusion", "--version" } << 0 << version << QString();
-    QTest::newRow("Qt option with = before -v")
-        << QStringList { "-style=fusion", "-v" } << 0 << version << QString();
-    QTest::newRow("unknown option")
-        << QStringList { "--bogus" } << 1 << QString() << "Unknown option 'bogus'.";
-    QTest::newRow("unknown single-dash option")
-        << QStringList { "-x" } << 1 << QString() << "Unknown option 'x'.";
-    QTest::newRow("letters are not bundled")
-        << QStringList { "-hv" } << 1 << QString() << "Unknown option 'hv'.";
-    QTest::newRow("argument") << QStringList { "pxhelp" } << 1 << QString()
-                              << "Unexpected argument 'pxhelp'.";
-    QTest::newRow("argument after --")
-        << QStringList { "--", "-v" } << 1 << QString() << "Unexpected argument '-v'.";
-    QTest::newRow("error wins over help")
-        << QStringList { "--help", "--bogus" } << 1 << QString() << "Unknown option 'bogus'.";
-    QTest::newRow("Qt option without its value")
-        << QStringList { "-platform" } << 1 << QString() << "Missing value after '-platform'.";
+    QTest::newRow("first answer wins")
+        << QStringList { "-v", "--help" } << 0 << version << QString();
+    QTest::newRow("no arguments") << QStringList() << 2 << QString() << noDisplay;
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << QString() << noDisplay;
+    QTest::newRow("-v after --") << QStringList { "--", "-v" } << 2 << QString() << noDisplay;
 }
 
 void TestCommandLine::answersWithoutDisplay()
@@ -95,66 +89,82 @@ void TestCommandLine::answersWithoutDisplay()
 
     const Run result = run(arguments);
     QCOMPARE(result.exitCode, exitCode);
-    if (exitCode == 0) {
+    if (out.startsWith(QLatin1String("Usage: ")))
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+    else
+        QCOMPARE(result.out, out);
+    if (err.isEmpty())
         QCOMPARE(result.err, QString());
-        if (out.startsWith(QLatin1String("Usage: ")))
-            QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
-        else
-            QCOMPARE(result.out, out);
-    } else {
-        // A wrong command line is reported on standard error, with the usage after it.
-        QCOMPARE(result.out, QString());
-        QVERIFY2(result.err.startsWith(QStringLiteral("parabolix-studio: ") + err),
-            qPrintable(result.err));
-        QVERIFY2(result.err.contains(QLatin1String("\nUsage: ")), qPrintable(result.err));
-        QVERIFY2(result.err.contains(QLatin1String("--version")), qPrintable(result.err));
-    }
+    else
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
 }
 
-void TestCommandLine::helpListsOnlyTheProgramsOptions()
+void TestCommandLine::helpNamesTheOptions()
 {
     const Run result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
     const QString &help = result.out;
     QVERIFY2(help.contains(QLatin1String("Parabolix Studio 2.1")), qPrintable(help));
-    for (const char *option : { "-h, --help", "--help-all", "-v, --version" })
+    for (const char *option : { "-h, --help", "-v, --version", "-platform" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
-    for (const char *qtOption : { "--platform", "--style", "--reverse", "--display" })
-        QVERIFY2(!help.contains(QLatin1String(qtOption)), qtOption);
 }
 
-void TestCommandLine::helpAllAddsQtsOptions()
+void TestCommandLine::noDisplayNamesTheCommandStarted_data()
 {
-    const Run result = run({ QStringLiteral("--help-all") });
-    QCOMPARE(result.exitCode, 0);
-    for (const char *option :
-        { "-v, --version", "--platform <platformName[:options]>", "--style <style>", "--reverse" })
-        QVERIFY2(result.out.contains(QLatin1String(option)), option);
+    QTest::addColumn<QString>("folder"); // where a link to the program is made
+    QTest::addColumn<QString>("suggested"); // the command suggested, %1 the link's path
+
+    QTest::newRow("build folder") << "build"
+                                  << "xvfb-run -a %1";
+    QTest::newRow("blank in the path") << "my build"
+                                       << "xvfb-run -a '%1'";
+    QTest::newRow("quote in the path") << "it's"
+                                       << "xvfb-run -a '%1'";
 }
 
-void TestCommandLine::qtOptionsReachTheWindows()
+// From a build folder the program is not on the PATH: the suggestion must work when pasted.
+void TestCommandLine::noDisplayNamesTheCommandStarted()
 {
+    QFETCH(QString, folder);
+    QFETCH(QString, suggested);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir(folder));
+    const QString link = scratch.filePath(folder + QStringLiteral("/parabolix-studio"));
+    QVERIFY(QFile::link(QStringLiteral(PX_STUDIO_BINARY), link));
+
+    const Run result = run({}, link);
+    QCOMPARE(result.exitCode, 2);
+    QString quoted = link;
+    if (suggested.contains(QLatin1Char('\'')))
+        quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    QVERIFY2(result.err.endsWith(QStringLiteral(" as: ") + suggested.arg(quoted) + '\n'),
+        qPrintable(result.err));
+}
+
+void TestCommandLine::otherArgumentsAreLeftToQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, empty: not set
+
     // With no display, only Qt's own -platform option can make the windows start; that they
     // keep running shows that the option came through to QApplication.
-    QProcess process;
-    process.setProcessEnvironment(withoutDisplay());
-    process.start(QStringLiteral(PX_STUDIO_BINARY),
-        { QStringLiteral("-platform"), QStringLiteral("offscreen") });
-    QVERIFY(process.waitForStarted());
-    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
-    process.kill();
-    process.waitForFinished();
+    QTest::newRow("-platform") << QStringList { "-platform", "offscreen" } << QString();
+    QTest::newRow("none") << QStringList() << "offscreen";
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << "offscreen";
+    QTest::newRow("argument") << QStringList { "pxhelp" } << "offscreen";
 }
 
-void TestCommandLine::withoutArgumentsTheWindowsStart()
+void TestCommandLine::otherArgumentsAreLeftToQt()
 {
-    // Without arguments nothing is printed and the windows start (on the offscreen platform
-    // here) and stay until they are closed.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
     QProcess process;
     QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PX_STUDIO_BINARY), QStringList());
+    process.start(QStringLiteral(PX_STUDIO_BINARY), arguments);
     QVERIFY(process.waitForStarted());
     QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());

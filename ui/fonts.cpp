@@ -1,50 +1,32 @@
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-// The list with its first installed face moved to the front, the others kept behind it as
-// fallbacks. The font system would find that face by itself, but only after working out the
-// fallbacks of every missing face before it, once for each style of the text; here the
-// installed faces are listed once. (Where the database is being filled on another thread at
-// start-up, this waits for it.)
-QStringList installedFirst(QStringList families)
-{
-    const QStringList installed = QFontDatabase::families();
-    for (qsizetype i = 0; i < families.size(); ++i) {
-        if (installed.contains(families.at(i), Qt::CaseInsensitive)) {
-            families.move(i, 0);
-            break;
-        }
-    }
-    return families;
-}
-
 // The designed faces first, then their closest substitutes.
 const QStringList &sansFamilies()
 {
-    static const QStringList families = installedFirst({
+    static const QStringList families {
         QStringLiteral("MS Sans Serif"),
         QStringLiteral("Microsoft Sans Serif"),
         QStringLiteral("Liberation Sans"),
         QStringLiteral("Arial"),
         QStringLiteral("Arimo"),
-    });
+    };
     return families;
 }
 
 const QStringList &serifFamilies()
 {
-    static const QStringList families = installedFirst({
+    static const QStringList families {
         QStringLiteral("MS Serif"),
         QStringLiteral("Liberation Serif"),
         QStringLiteral("Times New Roman"),
         QStringLiteral("Tinos"),
-    });
+    };
     return families;
 }
 
@@ -57,9 +39,7 @@ QFont make(const QStringList &families, QFont::StyleHint hint, double points, bo
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     // Hinting changes the width of a text. The layout is fixed, so the hinting is too: the full
-    // hinting of the designed desktop, which the substitutes' own instructions reproduce. It
-    // also spares each face the auto-hinter's analysis that the light hinting many desktops
-    // choose runs when a face is first used: about 50 KiB and 0.2 ms for each face.
+    // hinting of the designed desktop, which the substitutes' own instructions reproduce.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
