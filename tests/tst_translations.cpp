@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <utility>
 
 // The program in German, French and Spanish: the translators' files are complete and agree
 // with the sources, every compiled translation loads, the desktop's language is followed, the
@@ -363,11 +364,14 @@ void TestTranslations::captionsFitTheirPlaces()
         faults << QStringLiteral("picPlot \"") + PX21::unitCaption() + u'"';
 
     // The words that stand for roots and factors too large to write.
+    // a = 1E-300 and b = 1E+150 put the first root beyond any double.
     ExplorerDriver driver(window);
-    QLineEdit *b = driver.box(1);
-    b->setFocus();
-    b->setText(QStringLiteral("1E+300"));
-    QTest::keyClick(b, Qt::Key_Return);
+    for (const auto &[index, value] : { std::pair { 0, "1E-300" }, std::pair { 1, "1E+150" } }) {
+        QLineEdit *box = driver.box(index);
+        box->setFocus();
+        box->setText(QString::fromLatin1(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     const QLabel *firstRoot = window.findChild<QLabel *>(QStringLiteral("lblXP"));
     QCOMPARE(firstRoot->text(), QCoreApplication::translate("RootsAndFactors", "x1 = too large"));
     faults << overflowing(&window);
