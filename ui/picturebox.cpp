@@ -167,28 +167,38 @@ void PictureBox::record(Command command)
 
 namespace {
 
-// A pen one pixel wide. On a screen (any raster device) that is rounded to whole device
-// pixels, so that a line stays sharp at fractional densities: 1.25 gives one device pixel, 1.5
-// and 2 give two. Anywhere else (a recording for the page) it is one pixel of the box and
-// scales with the page.
+// Device pixels of a line one pixel wide: whole ones, so that it stays sharp at fractional
+// densities (1.25 gives one, 1.5 and 2 give two).
+int lineDevicePixels(qreal ratio)
+{
+    return std::max(1, int(std::lround(ratio)));
+}
+
+// A pen one pixel wide. On a screen (any raster device) it covers whole device pixels; anywhere
+// else (a recording for the page) it is one pixel of the box and scales with the page.
 QPen linePen(const QPainter &painter, const QColor &colour)
 {
     if (painter.paintEngine()->type() != QPaintEngine::Raster)
         return QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    QPen pen(colour, std::max(1.0, std::round(ratio)), Qt::SolidLine, Qt::SquareCap);
+    QPen pen(colour, lineDevicePixels(painter.device()->devicePixelRatioF()), Qt::SolidLine,
+        Qt::SquareCap);
     pen.setCosmetic(true);
     return pen;
 }
 
-// A line's ends go to the middle of the nearest pixel (pixel i of the box stands at i), so that
-// a line covers the same pixels at every density and on the page as on the standard screen.
-// A point half-way between two pixels goes to the right or lower one; the slack keeps the
-// transform's rounding (100.49999... for 100.5) from moving it.
-QPointF pixelCentre(QPointF point)
+// Where a line's end goes, so that the line covers whole device pixels: pixel i of the box
+// stands at i, and a line one device pixel wide runs through the middle of the nearest device
+// pixel, a line two wide along the nearest edge between two. At the standard density that is
+// the middle of the nearest pixel, as on the page. A point half-way goes to the right or
+// lower pixel; the slack keeps the transform's rounding (100.49999... for 100.5) from moving it.
+QPointF lineEnd(QPointF point, qreal ratio)
 {
     constexpr double slack = 1.0 / 1024;
-    return { std::floor(point.x() + 0.5 + slack) + 0.5, std::floor(point.y() + 0.5 + slack) + 0.5 };
+    const double middle = lineDevicePixels(ratio) % 2 == 1 ? 0.5 : 0.0;
+    auto snap = [&](double pixels) {
+        return (std::floor((pixels + 0.5) * ratio + 0.5 - middle + slack) + middle) / ratio;
+    };
+    return { snap(point.x()), snap(point.y()) };
 }
 
 bool isFinite(const QLineF &line)
@@ -199,12 +209,16 @@ bool isFinite(const QLineF &line)
 
 } // namespace
 
-// The one drawing routine, for the screen and the page alike. Lines are one pixel wide and
-// run between the middles of their end pixels, without antialiasing.
+// The one drawing routine, for the screen and the page alike. Lines are one pixel wide,
+// without antialiasing.
 void PictureBox::replay(QPainter &painter) const
 {
     const QRect area = interior();
     const QTransform transform = userToInterior();
+    // A recording for the page has no pixels of its own: it is drawn as the standard screen.
+    const qreal ratio = painter.paintEngine()->type() == QPaintEngine::Raster
+        ? painter.device()->devicePixelRatioF()
+        : 1.0;
     painter.save();
     painter.setClipRect(area);
     painter.fillRect(area, m_backColor);
@@ -222,7 +236,7 @@ void PictureBox::replay(QPainter &painter) const
                 const QLineF line = transform.map(m_commands[i].line);
                 // Coordinates the painter cannot hold are dropped, not drawn as a stray line.
                 if (isFinite(line))
-                    run.emplace_back(pixelCentre(line.p1()), pixelCentre(line.p2()));
+                    run.emplace_back(lineEnd(line.p1(), ratio), lineEnd(line.p2(), ratio));
             }
             painter.setPen(linePen(painter, command.colour));
             painter.drawLines(run.data(), int(run.size()));
