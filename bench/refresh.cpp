@@ -9,7 +9,7 @@
 //                           size, as PlotGraph draws it, and one paint of the box into an image
 //   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
 //                           position runs the whole chain, writing the labels included, and
-//                           the plot's paint that follows
+//                           the plot's own paint that follows (not the rest of the screen)
 //
 // The window figure needs nothing of PX21 but its controls, found by object name: sclA (its
 // change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and lblXP (to
@@ -148,12 +148,15 @@ void refreshWindow(benchmark::State &state, double scale)
         return;
     }
     // The plot records its drawing and replays it when it is painted; the refresh is counted
-    // with that paint.
+    // with the plot's own paint (into an image, as onto the screen; its captions and the
+    // window's other controls are not painted).
     auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
+    QImage painted(picPlot->size(), QImage::Format_RGB32);
     int i = 0;
     for (auto _ : state) {
         sclA->setValue(positionOfA(i++));
-        picPlot->repaint();
+        picPlot->render(&painted, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(painted.constBits());
     }
     QCoreApplication::processEvents();
 }
