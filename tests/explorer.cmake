@@ -2,4 +2,5 @@
 px_add_qtest(tst_explorerwindow SOURCES tst_explorerwindow.cpp LIBS pxwindows)
 px_add_qtest(tst_popups SOURCES tst_popups.cpp LIBS pxwindows)
 px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows)
+px_add_qtest(tst_picturebox SOURCES tst_picturebox.cpp LIBS pxui)
 px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows)
