@@ -5,13 +5,13 @@
 //   keepup/typed-enters   40 values typed into txtA, each followed by Enter, one every 10 ms
 //                         (four times the usual keyboard auto-repeat rate)
 //   keepup/typed-burst    the same 40 values arriving all at once, as a backlog of input
+//   keepup/zoom-clicks    40 clicks on btnZoomOut, one every 10 ms
 //
 // The figure (the benchmark's time) is the lag of the last value: from the last input event
-// to the end of the first paint of the plot that shows the final value (txtA's text then is
-// the final one). max_lag_ms is the worst lag of any value, steps the number of values. The
-// window is shown on the offscreen platform, where paints happen as on a screen.
-//
-// Needs the explorer window's controls sclA, txtA and picPlot; "n/a" until they exist.
+// to the end of the first paint of the plot that shows the final value (txtA's text, or the
+// zoom factor, then is the final one). max_lag_ms is the worst lag of any value, steps the
+// number of values. The window is shown on the offscreen platform, where paints happen as on
+// a screen.
 
 #include "bench/benchsupport.h"
 #include "explorer/numbertext.h"
@@ -23,6 +23,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -71,6 +73,7 @@ void runEventLoop(int ms)
 struct Paint {
     qint64 ns;
     QString shownA; // txtA's text when the plot was painted
+    QString shownZoom; // and the zoom factor
 };
 
 // The explorer window, shown, with the controls the scenarios use and a log of plot paints.
@@ -78,6 +81,7 @@ struct Explorer {
     PX21 px;
     QScrollBar *sclA = nullptr;
     QLineEdit *txtA = nullptr;
+    QPushButton *btnZoomOut = nullptr;
     QWidget *picPlot = nullptr;
     std::vector<Paint> paints;
 
@@ -85,11 +89,8 @@ struct Explorer {
     {
         sclA = BenchSupport::control<QScrollBar>(&px, "sclA");
         txtA = BenchSupport::control<QLineEdit>(&px, "txtA");
+        btnZoomOut = BenchSupport::control<QPushButton>(&px, "btnZoomOut");
         picPlot = BenchSupport::control<QWidget>(&px, "picPlot");
-        if (!sclA || !txtA || !picPlot) {
-            BenchSupport::notAvailable(state, QStringLiteral("PX21 has no sclA/txtA/picPlot yet"));
-            return false;
-        }
         px.show();
         if (!QTest::qWaitForWindowExposed(&px)) {
             state.SkipWithError("the explorer window was not exposed");
@@ -98,18 +99,20 @@ struct Explorer {
         QTest::qWait(50);
         benchApp()->handled = [this](QObject *receiver, QEvent::Type type) {
             if (type == QEvent::Paint && receiver == picPlot)
-                paints.push_back({ clock.nsecsElapsed(), txtA->text() });
+                paints.push_back(
+                    { clock.nsecsElapsed(), txtA->text(), QString::number(px.zoomFactor()) });
         };
         return true;
     }
 
     ~Explorer() { benchApp()->handled = nullptr; }
 
-    // The first paint at or after ns whose txtA text satisfies shows, or null.
-    const Paint *paintAfter(qint64 ns, const std::function<bool(const QString &)> &shows) const
+    // The first paint at or after ns whose text (txtA's or the zoom's) satisfies shows, or null.
+    const Paint *paintAfter(
+        qint64 ns, QString Paint::*shown, const std::function<bool(const QString &)> &shows) const
     {
         for (const Paint &paint : paints) {
-            if (paint.ns >= ns && shows(paint.shownA))
+            if (paint.ns >= ns && shows(paint.*shown))
                 return &paint;
         }
         return nullptr;
@@ -117,9 +120,11 @@ struct Explorer {
 };
 
 // Reports the lag of the last step as the benchmark's time; the worst one as a counter.
-// stepTimes[k] is when value k arrived, texts[k] what txtA shows once it is applied.
+// stepTimes[k] is when value k arrived, texts[k] what txtA (or the zoom, with shown
+// &Paint::shownZoom) shows once it is applied.
 void reportLags(benchmark::State &state, const Explorer &explorer,
-    const std::vector<qint64> &stepTimes, const std::vector<QString> &texts, double &worstMs)
+    const std::vector<qint64> &stepTimes, const std::vector<QString> &texts, double &worstMs,
+    QString Paint::*shown = &Paint::shownA)
 {
     const int steps = int(stepTimes.size());
     for (int k = 0; k < steps; ++k) {
@@ -131,7 +136,7 @@ void reportLags(benchmark::State &state, const Explorer &explorer,
             }
             return false;
         };
-        const Paint *paint = explorer.paintAfter(stepTimes[k], showsKOrLater);
+        const Paint *paint = explorer.paintAfter(stepTimes[k], shown, showsKOrLater);
         if (!paint) {
             state.SkipWithError(QStringLiteral("value %1 of %2 never reached the screen")
                                     .arg(k + 1)
@@ -251,6 +256,59 @@ void typedEnters(benchmark::State &state, int intervalMs)
     state.counters["steps"] = steps;
 }
 
+// Clicks on btnZoomOut arriving every intervalMs: the press and release of each are posted
+// together, as a fast mouse delivers them.
+void zoomClicks(benchmark::State &state, int intervalMs)
+{
+    const int steps = 40;
+    double worstMs = 0;
+    for (auto _ : state) {
+        Explorer explorer;
+        if (!explorer.open(state))
+            return;
+        std::vector<QString> texts;
+        double zoom = explorer.px.zoomFactor();
+        for (int k = 0; k < steps; ++k) {
+            zoom *= 2;
+            texts.push_back(QString::number(zoom));
+        }
+        const QPoint centre = explorer.btnZoomOut->rect().center();
+        std::vector<qint64> stepTimes;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(intervalMs);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            stepTimes.push_back(clock.nsecsElapsed());
+            const QPointF global = explorer.btnZoomOut->mapToGlobal(QPointF(centre));
+            for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+                QCoreApplication::postEvent(explorer.btnZoomOut,
+                    new QMouseEvent(type, QPointF(centre), global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+            }
+            if (int(stepTimes.size()) == steps) {
+                timer.stop();
+                loop.quit();
+            }
+        });
+        timer.start();
+        QTimer::singleShot(steps * intervalMs * 10, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (timer.isActive()) {
+            state.SkipWithError("the clicking timer did not finish");
+            return;
+        }
+        runEventLoop(200);
+        if (explorer.px.zoomFactor() != zoom) {
+            state.SkipWithError("the clicks did not all zoom out");
+            return;
+        }
+        reportLags(state, explorer, stepTimes, texts, worstMs, &Paint::shownZoom);
+    }
+    state.counters["max_lag_ms"] = worstMs;
+    state.counters["steps"] = steps;
+}
+
 void registerAll()
 {
     clock.start();
@@ -264,6 +322,7 @@ void registerAll()
     settings(benchmark::RegisterBenchmark("keepup/arrow-held", arrowHeld));
     settings(benchmark::RegisterBenchmark("keepup/typed-enters", typedEnters, 10));
     settings(benchmark::RegisterBenchmark("keepup/typed-burst", typedEnters, 0));
+    settings(benchmark::RegisterBenchmark("keepup/zoom-clicks", zoomClicks, 10));
 }
 
 } // namespace

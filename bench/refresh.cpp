@@ -6,10 +6,10 @@
 //   refresh/logic/scale:S   the pure work: three coefficients from scroll-bar positions and
 //                           their box texts, the axes and the curve, the roots and factors
 //   refresh/plot/scale:S    the same, plus drawing the plot into a PictureBox of the plot's
-//                           size (the ui layer's image), as PlotGraph draws it
+//                           size, as PlotGraph draws it, and one paint of the box into an image
 //   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
-//                           position runs the whole chain, drawing into the plot's image and
-//                           writing the labels included; the screen paint that follows is not
+//                           position runs the whole chain, writing the labels included, and
+//                           the plot's own paint that follows (not the rest of the screen)
 //
 // The window figure needs nothing of PX21 but its controls, found by object name: sclA (its
 // change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and lblXP (to
@@ -98,6 +98,7 @@ void refreshPlot(benchmark::State &state, double scale)
     box.setForeColor(Colours::white);
     box.setScale(-100 * scale, -100 * scale, 200 * scale, 200 * scale);
     const QString caption = QStringLiteral("1 Unit/Division");
+    QImage painted(box.size(), QImage::Format_RGB32);
     LogicResult result;
     int i = 0;
     for (auto _ : state) {
@@ -111,7 +112,8 @@ void refreshPlot(benchmark::State &state, double scale)
         box.printText(caption);
         for (const PlotSampling::Line &line : result.curve)
             box.drawLine(line.x1, line.y1, line.x2, line.y2);
-        benchmark::DoNotOptimize(box.image().constBits());
+        box.render(&painted);
+        benchmark::DoNotOptimize(painted.constBits());
         benchmark::ClobberMemory();
     }
     state.counters["lines"] = double(box.lineCount());
@@ -145,14 +147,16 @@ void refreshWindow(benchmark::State &state, double scale)
         for (auto _ : state) { }
         return;
     }
-    // The plot records its drawing and paints it into its image when that is looked at; the
-    // refresh is counted with the image brought up to date, as the next screen paint needs it.
+    // The plot records its drawing and replays it when it is painted; the refresh is counted
+    // with the plot's own paint (into an image, as onto the screen; its captions and the
+    // window's other controls are not painted).
     auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
+    QImage painted(picPlot->size(), QImage::Format_RGB32);
     int i = 0;
     for (auto _ : state) {
         sclA->setValue(positionOfA(i++));
-        if (picPlot)
-            benchmark::DoNotOptimize(picPlot->image().constBits());
+        picPlot->render(&painted, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(painted.constBits());
     }
     QCoreApplication::processEvents();
 }

@@ -12,7 +12,7 @@
 #include "ui/label.h"
 #include "ui/lineshape.h"
 #include "ui/picturebox.h"
-#include "ui/printingmodule.h"
+#include "ui/printing.h"
 #include "ui/scrollbarstyle.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
@@ -386,24 +386,23 @@ void PX21::createMenus()
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
 }
 
-QString PX21::printInterior(QPrinter &printer)
-{
-    return PrintingModule::printWidget(centralWidget(), printer);
-}
-
-// The window as it looks now, pop-up included, goes to the default printer as one page. When
-// that cannot be done the user is told once, and nothing in the window changes.
+// The window as it looks now, pop-up included, goes to the default printer as one page. The
+// window goes on while the print system answers; when the page cannot be printed the user is
+// told once, in a message over this window, and nothing in the window changes.
 void PX21::mnPrint_Click()
 {
-    const QString problem = PrintingModule::printOnDefaultPrinter(centralWidget());
-    if (problem.isEmpty())
-        return;
-    auto *message
-        = new QMessageBox(QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
-    message->setObjectName(QStringLiteral("printProblem"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    message->setWindowModality(Qt::WindowModal);
-    message->open();
+    auto *job = new PrintJob(centralWidget());
+    connect(job, &PrintJob::finished, this, [this](const QString &problem) {
+        if (problem.isEmpty())
+            return;
+        auto *message = new QMessageBox(
+            QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
+        message->setObjectName(QStringLiteral("printProblem"));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->setWindowModality(Qt::WindowModal);
+        message->open();
+    });
+    job->start();
 }
 
 void PX21::mnExit_Click()

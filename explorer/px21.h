@@ -10,7 +10,6 @@ class ExplanationText;
 class HELP;
 class Label;
 class PictureBox;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QRect;
@@ -52,10 +51,6 @@ public:
     static QString titleSecondWord();
     static QString explanation(int topic); // T1 .. T10 of the pop-ups
     static QString accessibleText(const char *key); // what a screen reader is told
-
-    // Draws the interior, as it looks now, on one page of the printer; the menu's Print does
-    // the same on the default printer. Returns an empty text, or what went wrong.
-    QString printInterior(QPrinter &printer);
 
 protected:
     bool event(QEvent *event) override;

@@ -2,7 +2,7 @@
 # of random user actions, all through the real windows on the offscreen platform.
 px_add_qtest(tst_hostileinput SOURCES tst_hostileinput.cpp explorerdriver.h LIBS pxwindows)
 px_add_qtest(tst_helpfilefaults SOURCES tst_helpfilefaults.cpp ordinaryuser.h LIBS pxwindows)
-px_add_qtest(tst_printfaults SOURCES tst_printfaults.cpp LIBS pxwindows pxprinting)
+px_add_qtest(tst_printfaults SOURCES tst_printfaults.cpp LIBS pxwindows)
 px_add_qtest(tst_stress SOURCES tst_stress.cpp explorerdriver.h LIBS pxwindows)
 # 100,000 actions take 13 s here (two cores too); the sanitizer build does a quarter of them in
 # about as long. The limit leaves room for a slow machine and still stops a hang long before

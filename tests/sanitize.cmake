@@ -27,4 +27,4 @@ endforeach()
 add_test(NAME sanitize_options_reach_tests COMMAND sanitize_canary options)
 
 # A widget program of the program's kind ends clean under the committed suppressions.
-px_add_qtest(tst_sanitizedwidgets SOURCES sanitize/tst_sanitizedwidgets.cpp LIBS pxui pxprinting)
+px_add_qtest(tst_sanitizedwidgets SOURCES sanitize/tst_sanitizedwidgets.cpp LIBS pxui)

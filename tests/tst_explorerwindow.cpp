@@ -412,7 +412,7 @@ void TestExplorerWindow::creditStaysClearOfTheTitle()
 void TestExplorerWindow::titlePanelIsDrawn()
 {
     const QImage image
-        = control<PictureBox>("picTitle")->image().convertToFormat(QImage::Format_RGB32);
+        = control<PictureBox>("picTitle")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!image.isNull());
     auto count = [&image](const QColor &colour, int top, int bottom) {
         int n = 0;
@@ -931,7 +931,7 @@ void TestExplorerWindow::graphDrawsTheSampling()
     QVERIFY(!PlotSampling::curve(0, 0, 9.9, 1).empty());
 
     // The caption stands in the top-left corner: white pixels there on the navy box.
-    const QImage image = plot()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage image = plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int white = 0;
     for (int y = 0; y < 12; ++y) {
         for (int x = 30; x < 80; ++x)

@@ -1,15 +1,14 @@
 #include "ui/printing.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -34,6 +33,34 @@ bool isCompletePdf(const QString &fileName)
     return file.readAll().contains("%%EOF");
 }
 
+// The widget and its children painted in vectors into a picture. A box with the keyboard
+// focus would paint its text cursor; for the picture the focus leaves it as it does when a
+// menu opens, and comes back at once, so the page shows the box as the user reads it.
+QPicture record(QWidget *widget)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && !widget->isAncestorOf(focus))
+        focus = nullptr;
+    if (focus) {
+        QFocusEvent leave(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(focus, &leave);
+    }
+    QPicture picture;
+    QPainter recorder(&picture);
+    widget->render(
+        &recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
+    if (focus) {
+        QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(focus, &back);
+    }
+    return picture;
+}
+
+// How long the print system may take to answer one question; a program still running then
+// is ended, and the user is told.
+constexpr int answerMs = 30000;
+
 } // namespace
 
 namespace Printing {
@@ -51,11 +78,7 @@ QString printWidget(QWidget *widget, QPrinter &printer)
     painter.translate((page.width() - size.width() * scale) / 2, 0);
     // Rendering a widget straight onto a printer goes through one large bitmap; recorded as a
     // picture first, every control paints itself in vectors and text stays text.
-    QPicture picture;
-    QPainter recorder(&picture);
-    widget->render(
-        &recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
+    const QPicture picture = record(widget);
     // Playing a picture back already scales it from its own resolution to the printer's.
     const qreal playback = qreal(printer.logicalDpiX()) / picture.logicalDpiX();
     painter.scale(scale / playback, scale / playback);
@@ -73,67 +96,152 @@ QString printWidget(QWidget *widget, QPrinter &printer)
     return {};
 }
 
-QString submitToPrintQueue(
-    const QString &lp, const QString &printerName, const QString &title, const QString &pdfFile)
+} // namespace Printing
+
+PrintJob::PrintJob(QWidget *widget)
+    : QObject(widget)
+    , m_widget(widget)
 {
-    // The file and the names go to lp as separate arguments; no shell sees them.
-    QProcess job;
-    job.start(lp,
-        { QStringLiteral("-d"), printerName, QStringLiteral("-t"), title, QStringLiteral("--"),
-            pdfFile });
-    if (!job.waitForStarted(5000) || !job.waitForFinished(30000)) {
-        job.kill();
-        job.waitForFinished(1000);
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "The print system did not answer, so the page may not have been printed."));
-    }
-    if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
-        QString reason
-            = QString::fromLocal8Bit(job.readAllStandardError()).section(u'\n', 0, 0).trimmed();
-        // lp names itself first ("/usr/bin/lp: Destination ..."); the user needs the reason.
-        reason.remove(QRegularExpression(QStringLiteral("^\\S*lp: ")));
-        return sentence(QT_TRANSLATE_NOOP("Printing", "The printer refused the page: %1"))
-            .arg(reason.isEmpty() ? sentence(QT_TRANSLATE_NOOP("Printing", "no reason given."))
-                                  : reason);
-    }
-    return {};
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(answerMs);
+    connect(&m_timeout, &QTimer::timeout, this, &PrintJob::timeout_Elapsed);
+    connect(&m_process, &QProcess::finished, this, &PrintJob::process_Finished);
+    connect(&m_process, &QProcess::errorOccurred, this, &PrintJob::process_ErrorOccurred);
 }
 
-QString printOnDefaultPrinter(QWidget *widget)
+// The toolkit hands its page to the print system and does not say whether the queue took it,
+// nor why there is no printer. Where CUPS's lpstat and lp are at hand they are asked instead,
+// and their answers are told to the user.
+void PrintJob::start()
+{
+    m_lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (m_lp.isEmpty() || lpstat.isEmpty()) {
+        printDirectly();
+        return;
+    }
+    // "lpstat -r -d" says whether the scheduler runs and names the default destination, the
+    // one lp would take. Its answers are read here, so it answers in English.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    m_process.setProcessEnvironment(environment);
+    m_step = Step::AskingPrintSystem;
+    m_process.start(lpstat, { QStringLiteral("-r"), QStringLiteral("-d") });
+    m_timeout.start();
+}
+
+// Without the print system's tools Qt's own printing goes to the default printer; it cannot
+// tell a print system that is not running from one without printers.
+void PrintJob::printDirectly()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "There is no default printer, so the window was not printed."));
-    const QString title = widget->window()->windowTitle();
-
-    // The toolkit hands its page to the print system and does not say whether the queue took
-    // it. Where the print system's lp command is at hand, the page is written to a file first
-    // and submitted with lp, whose answer is told to the user.
-    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
-    if (lp.isEmpty()) {
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(title);
-        return printWidget(widget, printer);
+    if (info.isNull()) {
+        finish(sentence(QT_TRANSLATE_NOOP(
+            "Printing", "There is no default printer, so the window was not printed.")));
+        return;
     }
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "No temporary folder could be made for the page, so it was not printed."));
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(m_widget->window()->windowTitle());
+    finish(Printing::printWidget(m_widget, printer));
+}
+
+void PrintJob::printSystem_Answered()
+{
+    const QStringList lines = QString::fromLocal8Bit(m_process.readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    if (!lines.contains(QStringLiteral("scheduler is running"))) {
+        finish(sentence(QT_TRANSLATE_NOOP(
+            "Printing", "The print system is not running, so the window was not printed.")));
+        return;
+    }
+    static const QString prefix = QStringLiteral("system default destination: ");
+    QString printerName;
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            printerName = line.mid(prefix.size()).trimmed();
+    }
+    if (printerName.isEmpty()) {
+        finish(sentence(QT_TRANSLATE_NOOP(
+            "Printing", "There is no default printer, so the window was not printed.")));
+        return;
+    }
+    submit(printerName);
+}
+
+// The page goes to a PDF file in a folder of its own, which lp then hands to the queue.
+void PrintJob::submit(const QString &printerName)
+{
+    if (!m_folder.isValid()) {
+        finish(sentence(QT_TRANSLATE_NOOP(
+            "Printing", "No temporary folder could be made for the page, so it was not printed.")));
+        return;
+    }
+    const QString title = m_widget->window()->windowTitle();
+    // On the printer's paper where Qt knows the printer.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
-    if (const QString problem = printWidget(widget, printer); !problem.isEmpty())
-        return problem;
-    return submitToPrintQueue(lp, info.printerName(), title, printer.outputFileName());
+    printer.setOutputFileName(m_folder.filePath(QStringLiteral("page.pdf")));
+    if (const QString problem = Printing::printWidget(m_widget, printer); !problem.isEmpty()) {
+        finish(problem);
+        return;
+    }
+    // The file and the names go to lp as separate arguments; no shell sees them. Its refusal
+    // is for the user, in the user's language.
+    m_process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    m_step = Step::Submitting;
+    m_process.start(m_lp,
+        { QStringLiteral("-d"), printerName, QStringLiteral("-t"), title, QStringLiteral("--"),
+            printer.outputFileName() });
+    m_timeout.start();
 }
 
-} // namespace Printing
-
-const Printing::Functions *px_printing_functions()
+void PrintJob::lp_Answered()
 {
-    static constexpr Printing::Functions functions { &Printing::printWidget,
-        &Printing::printOnDefaultPrinter };
-    return &functions;
+    if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0) {
+        finish({});
+        return;
+    }
+    QString reason
+        = QString::fromLocal8Bit(m_process.readAllStandardError()).section(u'\n', 0, 0).trimmed();
+    // lp names itself first ("/usr/bin/lp: Destination ..."); the user needs the reason.
+    reason.remove(QRegularExpression(QStringLiteral("^\\S*lp: ")));
+    finish(sentence(QT_TRANSLATE_NOOP("Printing", "The printer refused the page: %1"))
+               .arg(reason.isEmpty() ? sentence(QT_TRANSLATE_NOOP("Printing", "no reason given."))
+                                     : reason));
+}
+
+void PrintJob::process_Finished()
+{
+    m_timeout.stop();
+    if (m_step == Step::AskingPrintSystem)
+        printSystem_Answered();
+    else
+        lp_Answered();
+}
+
+// A program that could not be started answers nothing.
+void PrintJob::process_ErrorOccurred(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart)
+        timeout_Elapsed();
+}
+
+void PrintJob::timeout_Elapsed()
+{
+    m_process.disconnect(this);
+    m_process.kill();
+    finish(m_step == Step::AskingPrintSystem
+            ? sentence(QT_TRANSLATE_NOOP(
+                "Printing", "The print system did not answer, so the window was not printed."))
+            : sentence(QT_TRANSLATE_NOOP("Printing",
+                "The print system did not answer, so the page may not have been printed.")));
+}
+
+void PrintJob::finish(const QString &problem)
+{
+    m_timeout.stop();
+    emit finished(problem);
+    deleteLater();
 }

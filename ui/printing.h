@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
 
 class QPrinter;
 class QWidget;
@@ -8,10 +12,6 @@ class QWidget;
 // Printing a picture of a window's interior as one page. The widget is drawn by its own paint
 // routines straight onto the page, so what is printed is what the screen shows, at the
 // printer's resolution: picture boxes replay their drawing there, text stays text.
-//
-// This is the printing library (libpxprinting), the one part of the program that needs Qt's
-// print support. The program does not link it; the windows reach it through PrintingModule,
-// which loads it when something is first printed.
 namespace Printing {
 
 // Draws the widget and its visible children on one page of the printer, scaled to fit the
@@ -19,22 +19,43 @@ namespace Printing {
 // Returns an empty text on success, else one plain sentence saying what went wrong.
 QString printWidget(QWidget *widget, QPrinter &printer);
 
-// The same on the system's default printer, without a dialog. Where the print system's lp
-// command exists, the page goes through a PDF file and lp, so that a queue that refuses the
-// job is reported.
-QString printOnDefaultPrinter(QWidget *widget);
-
-// Submits a PDF file to a print queue with the lp command at lp; empty text on success, else
-// one sentence with the queue's reason.
-QString submitToPrintQueue(
-    const QString &lp, const QString &printerName, const QString &title, const QString &pdfFile);
-
-// What the library offers to PrintingModule, found under the C name below.
-struct Functions {
-    QString (*printWidget)(QWidget *widget, QPrinter &printer);
-    QString (*printOnDefaultPrinter)(QWidget *widget);
-};
-
 } // namespace Printing
 
-extern "C" const Printing::Functions *px_printing_functions();
+// One print of a widget on the system's default printer, without a dialog, that never makes
+// the window wait. Where the print system's command-line tools are at hand (CUPS: lpstat and
+// lp), lpstat is asked whether the print system runs and which printer is the default, the page
+// is written to a PDF file, and lp submits it; the answers arrive as the programs end, while
+// the window goes on. Without those tools, Qt prints on its default printer directly.
+//
+// finished() tells the outcome once: an empty text, or one plain sentence for the user. The
+// job is a child of the widget and deletes itself after finished().
+class PrintJob : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PrintJob(QWidget *widget);
+
+    void start();
+
+signals:
+    void finished(const QString &problem);
+
+private:
+    enum class Step { AskingPrintSystem, Submitting };
+
+    void printDirectly();
+    void printSystem_Answered();
+    void submit(const QString &printerName);
+    void lp_Answered();
+    void process_Finished();
+    void process_ErrorOccurred(QProcess::ProcessError error);
+    void timeout_Elapsed();
+    void finish(const QString &problem);
+
+    QWidget *m_widget;
+    Step m_step = Step::AskingPrintSystem;
+    QString m_lp;
+    QProcess m_process;
+    QTimer m_timeout;
+    QTemporaryDir m_folder;
+};
