@@ -19,106 +19,32 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.</source>
-        <translation>%1 %2: die quadratische Gleichung y = a·x² + b·x + c erkunden,
-mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.</translation>
+        <source>Usage: %1 [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+Options:
+  -h, --help     Displays this help.
+  -v, --version  Displays version information.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Aufruf: %1 [Qt-Optionen]
+Parabolix Studio %2: die quadratische Gleichung y = a·x² + b·x + c erkunden,
+mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe an.
+  -v, --version  Zeigt die Versionsinformationen an.
+
+Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegeben.
+</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
-    </message>
-    <message>
-        <source>Parabolix Studio</source>
-        <translation>Parabolix Studio</translation>
-    </message>
-    <message>
-        <source>QPA plugin.</source>
-        <translation>QPA-Plugin.</translation>
-    </message>
-    <message>
-        <source>Path to the platform plugins.</source>
-        <translation>Pfad zu den Plattform-Plugins.</translation>
-    </message>
-    <message>
-        <source>Platform theme.</source>
-        <translation>Plattform-Thema.</translation>
-    </message>
-    <message>
-        <source>Additional plugin to load.</source>
-        <translation>Zusätzlich zu ladendes Plugin.</translation>
-    </message>
-    <message>
-        <source>Geometry of the first window, like 100x100+50+50.</source>
-        <translation>Geometrie des ersten Fensters, etwa 100x100+50+50.</translation>
-    </message>
-    <message>
-        <source>Default window icon.</source>
-        <translation>Standard-Fenstersymbol.</translation>
-    </message>
-    <message>
-        <source>Title of the first window.</source>
-        <translation>Titel des ersten Fensters.</translation>
-    </message>
-    <message>
-        <source>Right-to-left layout direction.</source>
-        <translation>Anordnung von rechts nach links.</translation>
-    </message>
-    <message>
-        <source>Restores the application from an earlier session.</source>
-        <translation>Stellt das Programm aus einer früheren Sitzung wieder her.</translation>
-    </message>
-    <message>
-        <source>Loads the testability plugin.</source>
-        <translation>Lädt das Testbarkeits-Plugin.</translation>
-    </message>
-    <message>
-        <source>Widget style.</source>
-        <translation>Stil der Bedienelemente.</translation>
-    </message>
-    <message>
-        <source>Style sheet.</source>
-        <translation>Stylesheet.</translation>
-    </message>
-    <message>
-        <source>Prints the number of widgets left at the end.</source>
-        <translation>Gibt am Ende die Zahl der verbliebenen Bedienelemente aus.</translation>
-    </message>
-    <message>
-        <source>QML debugger.</source>
-        <translation>QML-Debugger.</translation>
-    </message>
-    <message>
-        <source>X11 display, overrides $DISPLAY.</source>
-        <translation>X11-Bildschirm, ersetzt $DISPLAY.</translation>
-    </message>
-    <message>
-        <source>X11 instance name.</source>
-        <translation>X11-Instanzname.</translation>
-    </message>
-    <message>
-        <source>No mouse grabbing.</source>
-        <translation>Kein Einfangen der Maus.</translation>
-    </message>
-    <message>
-        <source>Mouse grabbing, even in a debugger.</source>
-        <translation>Einfangen der Maus, auch im Debugger.</translation>
-    </message>
-    <message>
-        <source>X11 visual.</source>
-        <translation>X11-Visual.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowgeometry.</source>
-        <translation>X11-Alias für -qwindowgeometry.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowicon.</source>
-        <translation>X11-Alias für -qwindowicon.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowtitle.</source>
-        <translation>X11-Alias für -qwindowtitle.</translation>
+        <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
+</source>
+        <translation>%1: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie das Programm auf einem Desktop, oder ohne einen mit QT_QPA_PLATFORM=offscreen oder so: xvfb-run -a %2
+</translation>
     </message>
 </context>
 <context>
@@ -481,10 +407,6 @@ mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.</translation>
         <translation>Linearfaktorzerlegung</translation>
     </message>
     <message>
-        <source>Click for an explanation.</source>
-        <translation>Für eine Erklärung klicken.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
@@ -544,8 +466,12 @@ mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.</translation>
         <translation>Für die Seite ließ sich kein temporärer Ordner anlegen; sie wurde nicht gedruckt.</translation>
     </message>
     <message>
-        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
-        <translation>Die Druckunterstützung des Programms ließ sich nicht laden; es wurde nichts gedruckt.</translation>
+        <source>The print system is not running, so the window was not printed.</source>
+        <translation>Das Drucksystem läuft nicht; das Fenster wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the window was not printed.</source>
+        <translation>Das Drucksystem antwortete nicht; das Fenster wurde nicht gedruckt.</translation>
     </message>
 </context>
 <context>

@@ -19,106 +19,32 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.</source>
-        <translation>%1 %2: explore la ecuación cuadrática y = a·x² + b·x + c
-con su gráfica, sus raíces y su forma factorizada.</translation>
+        <source>Usage: %1 [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+Options:
+  -h, --help     Displays this help.
+  -v, --version  Displays version information.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Uso: %1 [opciones de Qt]
+Parabolix Studio %2: explore la ecuación cuadrática y = a·x² + b·x + c
+con su gráfica, sus raíces y su forma factorizada.
+
+Opciones:
+  -h, --help     Muestra esta ayuda.
+  -v, --version  Muestra la información de la versión.
+
+Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
+</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
-    </message>
-    <message>
-        <source>Parabolix Studio</source>
-        <translation>Parabolix Studio</translation>
-    </message>
-    <message>
-        <source>QPA plugin.</source>
-        <translation>Complemento QPA.</translation>
-    </message>
-    <message>
-        <source>Path to the platform plugins.</source>
-        <translation>Ruta de los complementos de plataforma.</translation>
-    </message>
-    <message>
-        <source>Platform theme.</source>
-        <translation>Tema de la plataforma.</translation>
-    </message>
-    <message>
-        <source>Additional plugin to load.</source>
-        <translation>Complemento adicional que cargar.</translation>
-    </message>
-    <message>
-        <source>Geometry of the first window, like 100x100+50+50.</source>
-        <translation>Geometría de la primera ventana, por ejemplo 100x100+50+50.</translation>
-    </message>
-    <message>
-        <source>Default window icon.</source>
-        <translation>Icono de ventana predeterminado.</translation>
-    </message>
-    <message>
-        <source>Title of the first window.</source>
-        <translation>Título de la primera ventana.</translation>
-    </message>
-    <message>
-        <source>Right-to-left layout direction.</source>
-        <translation>Disposición de derecha a izquierda.</translation>
-    </message>
-    <message>
-        <source>Restores the application from an earlier session.</source>
-        <translation>Restaura la aplicación de una sesión anterior.</translation>
-    </message>
-    <message>
-        <source>Loads the testability plugin.</source>
-        <translation>Carga el complemento de pruebas.</translation>
-    </message>
-    <message>
-        <source>Widget style.</source>
-        <translation>Estilo de los controles.</translation>
-    </message>
-    <message>
-        <source>Style sheet.</source>
-        <translation>Hoja de estilo.</translation>
-    </message>
-    <message>
-        <source>Prints the number of widgets left at the end.</source>
-        <translation>Muestra al final el número de controles que quedan.</translation>
-    </message>
-    <message>
-        <source>QML debugger.</source>
-        <translation>Depurador de QML.</translation>
-    </message>
-    <message>
-        <source>X11 display, overrides $DISPLAY.</source>
-        <translation>Pantalla X11; sustituye a $DISPLAY.</translation>
-    </message>
-    <message>
-        <source>X11 instance name.</source>
-        <translation>Nombre de instancia X11.</translation>
-    </message>
-    <message>
-        <source>No mouse grabbing.</source>
-        <translation>Sin captura del ratón.</translation>
-    </message>
-    <message>
-        <source>Mouse grabbing, even in a debugger.</source>
-        <translation>Captura del ratón, incluso en un depurador.</translation>
-    </message>
-    <message>
-        <source>X11 visual.</source>
-        <translation>Visual X11.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowgeometry.</source>
-        <translation>Alias X11 de -qwindowgeometry.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowicon.</source>
-        <translation>Alias X11 de -qwindowicon.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowtitle.</source>
-        <translation>Alias X11 de -qwindowtitle.</translation>
+        <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
+</source>
+        <translation>%1: no hay pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY); ejecute el programa en un escritorio, o sin él con QT_QPA_PLATFORM=offscreen o así: xvfb-run -a %2
+</translation>
     </message>
 </context>
 <context>
@@ -481,10 +407,6 @@ con su gráfica, sus raíces y su forma factorizada.</translation>
         <translation>forma factorizada</translation>
     </message>
     <message>
-        <source>Click for an explanation.</source>
-        <translation>Haga clic para ver una explicación.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Gráfica</translation>
     </message>
@@ -544,8 +466,12 @@ con su gráfica, sus raíces y su forma factorizada.</translation>
         <translation>No se pudo crear una carpeta temporal para la página; no se imprimió.</translation>
     </message>
     <message>
-        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
-        <translation>No se pudo cargar el módulo de impresión del programa; no se imprimió nada.</translation>
+        <source>The print system is not running, so the window was not printed.</source>
+        <translation>El sistema de impresión no está en marcha; la ventana no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the window was not printed.</source>
+        <translation>El sistema de impresión no respondió; la ventana no se imprimió.</translation>
     </message>
 </context>
 <context>

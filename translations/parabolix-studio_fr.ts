@@ -19,106 +19,32 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1 %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.</source>
-        <translation>%1 %2 : explorer l’équation du second degré y = a·x² + b·x + c
-avec sa courbe, ses racines et sa forme factorisée.</translation>
+        <source>Usage: %1 [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+Options:
+  -h, --help     Displays this help.
+  -v, --version  Displays version information.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Utilisation : %1 [options de Qt]
+Parabolix Studio %2 : explorer l’équation du second degré y = a·x² + b·x + c
+avec sa courbe, ses racines et sa forme factorisée.
+
+Options :
+  -h, --help     Affiche cette aide.
+  -v, --version  Affiche la version.
+
+Les options propres à Qt, comme -platform, -style et -reverse, sont transmises à Qt.
+</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
-    </message>
-    <message>
-        <source>Parabolix Studio</source>
-        <translation>Parabolix Studio</translation>
-    </message>
-    <message>
-        <source>QPA plugin.</source>
-        <translation>Module QPA.</translation>
-    </message>
-    <message>
-        <source>Path to the platform plugins.</source>
-        <translation>Chemin des modules de plateforme.</translation>
-    </message>
-    <message>
-        <source>Platform theme.</source>
-        <translation>Thème de la plateforme.</translation>
-    </message>
-    <message>
-        <source>Additional plugin to load.</source>
-        <translation>Module supplémentaire à charger.</translation>
-    </message>
-    <message>
-        <source>Geometry of the first window, like 100x100+50+50.</source>
-        <translation>Géométrie de la première fenêtre, par exemple 100x100+50+50.</translation>
-    </message>
-    <message>
-        <source>Default window icon.</source>
-        <translation>Icône de fenêtre par défaut.</translation>
-    </message>
-    <message>
-        <source>Title of the first window.</source>
-        <translation>Titre de la première fenêtre.</translation>
-    </message>
-    <message>
-        <source>Right-to-left layout direction.</source>
-        <translation>Disposition de droite à gauche.</translation>
-    </message>
-    <message>
-        <source>Restores the application from an earlier session.</source>
-        <translation>Restaure l’application d’une session précédente.</translation>
-    </message>
-    <message>
-        <source>Loads the testability plugin.</source>
-        <translation>Charge le module de testabilité.</translation>
-    </message>
-    <message>
-        <source>Widget style.</source>
-        <translation>Style des composants.</translation>
-    </message>
-    <message>
-        <source>Style sheet.</source>
-        <translation>Feuille de style.</translation>
-    </message>
-    <message>
-        <source>Prints the number of widgets left at the end.</source>
-        <translation>Affiche à la fin le nombre de composants restants.</translation>
-    </message>
-    <message>
-        <source>QML debugger.</source>
-        <translation>Débogueur QML.</translation>
-    </message>
-    <message>
-        <source>X11 display, overrides $DISPLAY.</source>
-        <translation>Écran X11, remplace $DISPLAY.</translation>
-    </message>
-    <message>
-        <source>X11 instance name.</source>
-        <translation>Nom d’instance X11.</translation>
-    </message>
-    <message>
-        <source>No mouse grabbing.</source>
-        <translation>Pas de capture de la souris.</translation>
-    </message>
-    <message>
-        <source>Mouse grabbing, even in a debugger.</source>
-        <translation>Capture de la souris, même dans un débogueur.</translation>
-    </message>
-    <message>
-        <source>X11 visual.</source>
-        <translation>Visuel X11.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowgeometry.</source>
-        <translation>Alias X11 de -qwindowgeometry.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowicon.</source>
-        <translation>Alias X11 de -qwindowicon.</translation>
-    </message>
-    <message>
-        <source>X11 alias of -qwindowtitle.</source>
-        <translation>Alias X11 de -qwindowtitle.</translation>
+        <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
+</source>
+        <translation>%1 : pas d’affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez le programme sur un bureau, ou sans bureau avec QT_QPA_PLATFORM=offscreen ou ainsi : xvfb-run -a %2
+</translation>
     </message>
 </context>
 <context>
@@ -481,10 +407,6 @@ avec sa courbe, ses racines et sa forme factorisée.</translation>
         <translation>forme factorisée</translation>
     </message>
     <message>
-        <source>Click for an explanation.</source>
-        <translation>Cliquez pour une explication.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Courbe</translation>
     </message>
@@ -544,8 +466,12 @@ avec sa courbe, ses racines et sa forme factorisée.</translation>
         <translation>Aucun dossier temporaire n’a pu être créé pour la page ; elle n’a pas été imprimée.</translation>
     </message>
     <message>
-        <source>The printing support of the program could not be loaded, so nothing was printed.</source>
-        <translation>Le module d’impression du programme n’a pas pu être chargé ; rien n’a été imprimé.</translation>
+        <source>The print system is not running, so the window was not printed.</source>
+        <translation>Le système d’impression ne fonctionne pas ; la fenêtre n’a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer, so the window was not printed.</source>
+        <translation>Le système d’impression n’a pas répondu ; la fenêtre n’a pas été imprimée.</translation>
     </message>
 </context>
 <context>
