@@ -49,8 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # With the print system's lp command, a print queue that refuses the page is reported; with
-# Qt's Wayland plug-in the windows open natively on a Wayland desktop, not through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-wayland")
+# Qt's Wayland plug-in the windows open natively on a Wayland desktop, not through XWayland;
+# with Qt's own translations its standard buttons and context menus speak the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-wayland, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "explorer of the quadratic equation for the classroom")
 # The summary is the synopsis line; this is the extended description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Parabolix Studio teaches the quadratic equation y = a·x² + b·x + c. The
