@@ -48,15 +48,11 @@ int main(int argc, char *argv[])
     // Before any thread runs: it may name the session bus in the environment.
     SessionBus::adoptAnnouncedBus();
     StartupWarmUp warmUp;
-    // One look on every desktop; the small scroll bars of the explorer window rely on it. Named
-    // before the application exists, so that the desktop's own style (perhaps a plug-in) is
-    // not loaded only to be replaced; the plain Fusion made here gives way to ApplicationStyle
-    // below, which cannot be made before the application.
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     warmUp.applicationReady();
-    // The same style with one picture made later (see ApplicationStyle); no window exists yet,
-    // so nothing is polished twice.
+    // One look on every desktop; the small scroll bars of the explorer window rely on it. Made
+    // once the application exists, which then owns and deletes it (a style set before would
+    // never be deleted); no window exists yet, so nothing is polished twice.
     QApplication::setStyle(new ApplicationStyle);
     // One icon for every window; the desktop entry's name lets the desktop match the windows
     // to the installed entry and icon.

@@ -1,0 +1,12 @@
+# The real program on an X server of its own, driven from outside with real keys, printing
+# through a print system of the test's own. In the sanitizer build the program is the
+# instrumented one and runs with leak detection, so a leak of ours at its end fails the test.
+find_program(PX_XDOTOOL xdotool REQUIRED)
+find_program(PX_CUPSD cupsd PATHS /usr/sbin REQUIRED)
+set(workdir ${CMAKE_CURRENT_BINARY_DIR}/work/realdisplay_session)
+file(MAKE_DIRECTORY ${workdir})
+add_test(NAME realdisplay_session
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realdisplay/session.sh
+            $<TARGET_FILE:parabolix-studio> 25
+    WORKING_DIRECTORY ${workdir})
+set_tests_properties(realdisplay_session PROPERTIES TIMEOUT 600)
