@@ -51,8 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # name, which no library link reveals.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# With the print system's lp command, a print queue that refuses the page is reported.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+# With the print system's lp command, a print queue that refuses the page is reported; with
+# Qt's Wayland plug-in the program runs natively in a Wayland session, not through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "explorer of the quadratic equation for the classroom")
 # The summary is the synopsis line; this is the extended description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Parabolix Studio teaches the quadratic equation y = a·x² + b·x + c. The
