@@ -92,7 +92,7 @@ keys() {
     local key
     for key in "$@"; do
         xdotool key "$key"
-        sleep 0.15
+        sleep 0.05
     done
 }
 
