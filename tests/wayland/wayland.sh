@@ -135,6 +135,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -S "$XDG_RUNTIME_DIR/$seat_socket" ] || fail "weston with a seat did not start"
+# In the sanitizer build: the Wayland plug-in's own leaks at exit are suppressed as well, by
+# whole stacks (tests/wayland/lsan.supp).
+if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+    common=${LSAN_OPTIONS#*suppressions=}
+    common=${common%%:*}
+    cat "$common" "$here/lsan.supp" >"$scratch/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$common/suppressions=$scratch/lsan.supp}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
+fi
 printqueue_start "$scratch/cups" || fail "no print queue"
 page=$scratch/cups/out/page.pdf
 (cd "$scratch/work" && WAYLAND_DISPLAY=$seat_socket QT_QPA_PLATFORM=wayland \
