@@ -2,8 +2,9 @@
 # targets (PX_BUILD_FUZZ, which implies the sanitizers and needs clang).
 #
 # The flags go on every target of the project, so a test program, its unit and the layers
-# below it are all instrumented; Qt itself is not, which is why leaks inside its libraries
-# are suppressed by name (tests/sanitize/lsan.supp) and nothing else is.
+# below it are all instrumented; the system's libraries are not, which is why a leak proven
+# to be one library's own is suppressed by that library's name (tests/sanitize/lsan.supp) and
+# nothing else is.
 #
 # Included before the first target is created, so that the flags reach all of them.
 
@@ -38,7 +39,12 @@ set(PX_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp")
 # halt_on_error ends the program at the first report; detect_leaks makes a leak of our own
 # objects fail the test at exit. abort_on_error stays off: the exit code fails the test
 # without Qt Test's crash handler starting a debugger for a stack dump.
-set(PX_ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1")
+# strict_string_checks stays off: it wants every string handed to strndup() and its kin ended
+# by a zero within reach, which C does not ask, and libxkbcommon copies the X server's
+# unterminated atom names by their length that way, so the program could not start on an X
+# display. Our code hands no C strings of its own to those functions; the checks that find
+# our faults (overflows, use after free or after return, initialisation order, leaks) stay.
+set(PX_ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1")
 set(PX_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
 set(PX_LSAN_OPTIONS "suppressions=${PX_LSAN_SUPPRESSIONS}:print_suppressions=0")
 

@@ -1,0 +1,129 @@
+// The program's windows on a Wayland compositor (run by tests/wayland/wayland.sh under a
+// headless weston, with QT_QPA_PLATFORM=wayland): the explorer window takes clicks and keys,
+// the help and about windows open from the menu and close by their own "Close", a print
+// reaches the default printer, and the toolkit prints no warning on the way.
+//
+// The input is sent by Qt Test into the application: Debian's weston has no test protocol and
+// its headless backend no input device, so nothing can type or click from outside.
+
+#include "explorer/px21.h"
+#include "ui/fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestWayland : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void explorerTakesClicksAndKeys();
+    void windowsOpenAndClose();
+    void printReachesTheDefaultPrinter();
+    void cleanupTestCase();
+};
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+    previousHandler(type, context, message);
+}
+
+QWidget *visibleTopLevel(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+bool choose(QWidget *window, const char *entry)
+{
+    auto *action = window->findChild<QAction *>(QString::fromLatin1(entry));
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
+} // namespace
+
+void TestWayland::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(Fonts::sans(8.25, false));
+    previousHandler = qInstallMessageHandler(keepWarnings);
+}
+
+void TestWayland::explorerTakesClicksAndKeys()
+{
+    PX21 px;
+    px.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&px));
+
+    auto *zoomOut = px.findChild<QPushButton *>(QStringLiteral("btnZoomOut"));
+    QVERIFY(zoomOut);
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    QCOMPARE(px.zoomFactor(), 2.0);
+
+    auto *txtA = px.findChild<QLineEdit *>(QStringLiteral("txtA"));
+    QVERIFY(txtA);
+    QTest::mouseClick(txtA, Qt::LeftButton);
+    txtA->selectAll();
+    QTest::keyClicks(txtA, QStringLiteral("2"));
+    QTest::keyClick(txtA, Qt::Key_Return);
+    QCOMPARE(px.a(), 2.0);
+}
+
+void TestWayland::windowsOpenAndClose()
+{
+    PX21 px;
+    px.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&px));
+    const struct {
+        const char *entry, *window, *close;
+    } windows[] = { { "mnSearch", "Help", "mnClose" }, { "mnAbout", "about", "mnCloseAbout" } };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &w : windows) {
+            QVERIFY(choose(&px, w.entry));
+            QWidget *opened = visibleTopLevel(w.window);
+            QVERIFY2(opened, w.window);
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+            QVERIFY(choose(opened, w.close));
+            QTRY_VERIFY(!visibleTopLevel(w.window));
+        }
+    }
+}
+
+void TestWayland::printReachesTheDefaultPrinter()
+{
+    const QString page = qEnvironmentVariable("PX_PRINTED_PAGE");
+    QVERIFY2(!page.isEmpty(), "PX_PRINTED_PAGE names the file the test's print queue writes");
+    PX21 px;
+    px.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&px));
+    QVERIFY(choose(&px, "mnPrint"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 60000);
+    QVERIFY(!px.findChild<QWidget *>(QStringLiteral("printProblem")));
+}
+
+void TestWayland::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+}
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
