@@ -208,6 +208,31 @@ void typeValue(QLineEdit *box, const QString &value)
     QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
 }
 
+// Runs step(k) for k = 0 .. steps - 1, one every intervalMs, on an event loop as the program's
+// own, recording when each step began; false when the steps did not all come in ten times the
+// time they should take.
+bool paced(
+    int steps, int intervalMs, std::vector<qint64> &stepTimes, const std::function<void(int)> &step)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(intervalMs);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        const int k = int(stepTimes.size());
+        stepTimes.push_back(clock.nsecsElapsed());
+        step(k);
+        if (k + 1 == steps) {
+            timer.stop();
+            loop.quit();
+        }
+    });
+    timer.start();
+    QTimer::singleShot(steps * intervalMs * 10, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !timer.isActive();
+}
+
 void typedEnters(benchmark::State &state, int intervalMs)
 {
     const int steps = 40;
@@ -227,27 +252,10 @@ void typedEnters(benchmark::State &state, int intervalMs)
                 stepTimes.push_back(clock.nsecsElapsed());
                 typeValue(explorer.txtA, typed[k]);
             }
-        } else {
-            QEventLoop loop;
-            QTimer timer;
-            timer.setTimerType(Qt::PreciseTimer);
-            timer.setInterval(intervalMs);
-            QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-                const int k = int(stepTimes.size());
-                stepTimes.push_back(clock.nsecsElapsed());
-                typeValue(explorer.txtA, typed[k]);
-                if (k + 1 == steps) {
-                    timer.stop();
-                    loop.quit();
-                }
-            });
-            timer.start();
-            QTimer::singleShot(steps * intervalMs * 10, &loop, &QEventLoop::quit);
-            loop.exec();
-            if (timer.isActive()) {
-                state.SkipWithError("the typing timer did not finish");
-                return;
-            }
+        } else if (!paced(steps, intervalMs, stepTimes,
+                       [&](int k) { typeValue(explorer.txtA, typed[k]); })) {
+            state.SkipWithError("the typing timer did not finish");
+            return;
         }
         runEventLoop(200);
         reportLags(state, explorer, stepTimes, texts, worstMs);
@@ -274,27 +282,15 @@ void zoomClicks(benchmark::State &state, int intervalMs)
         }
         const QPoint centre = explorer.btnZoomOut->rect().center();
         std::vector<qint64> stepTimes;
-        QEventLoop loop;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(intervalMs);
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            stepTimes.push_back(clock.nsecsElapsed());
+        const bool finished = paced(steps, intervalMs, stepTimes, [&](int) {
             const QPointF global = explorer.btnZoomOut->mapToGlobal(QPointF(centre));
             for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
                 QCoreApplication::postEvent(explorer.btnZoomOut,
                     new QMouseEvent(type, QPointF(centre), global, Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
             }
-            if (int(stepTimes.size()) == steps) {
-                timer.stop();
-                loop.quit();
-            }
         });
-        timer.start();
-        QTimer::singleShot(steps * intervalMs * 10, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (timer.isActive()) {
+        if (!finished) {
             state.SkipWithError("the clicking timer did not finish");
             return;
         }
