@@ -48,6 +48,7 @@ private slots:
 
     void numbersKeepTheirNotation_data();
     void numbersKeepTheirNotation();
+    void keypadDecimalKeyTypesAPoint();
 
 private:
     struct Message {
@@ -428,6 +429,27 @@ void TestTranslations::numbersKeepTheirNotation()
     QVERIFY(!english.isEmpty());
     for (const char *language : { "de_DE", "fr_FR", "es_ES" })
         QCOMPARE(shown(QString::fromLatin1(language)), english);
+}
+
+// On a German, French or Spanish keyboard layout the number pad's decimal key gives a comma;
+// in a coefficient box it is the decimal point the box reads.
+void TestTranslations::keypadDecimalKeyTypesAPoint()
+{
+    PX21 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit *b = ExplorerDriver(window).box(1);
+    b->setFocus();
+    b->clear();
+    QTest::keyClick(b, Qt::Key_1, Qt::KeypadModifier);
+    QTest::keyClick(b, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(b, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(b->text(), QStringLiteral("1.5"));
+    // The comma key of the main block stays a comma.
+    QTest::keyClick(b, Qt::Key_Comma);
+    QCOMPARE(b->text(), QStringLiteral("1.5,"));
+    QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window.b(), 1.5);
 }
 
 // Started with --report-language, the test program is the child of followsDesktopLanguage.

@@ -1,6 +1,7 @@
 #include "ui/textbox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
@@ -30,6 +31,18 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         showStart();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers().testFlag(Qt::KeypadModifier) && event->text() == QLatin1String(",")) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+            event->isAutoRepeat(), ushort(event->count()));
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // The box the window's keyboard focus is on, also while the window is not the active one.

@@ -10,6 +10,10 @@
 // text puts it (a click then places it, the Tab key selects the whole text). Leaving for
 // another window or a context menu keeps the cursor where it was, so that the student can go
 // on typing there.
+//
+// The number pad's decimal key types a point on every keyboard layout, so that a box read with
+// a point for its decimals takes the key as the decimal separator it means, also where the
+// layout would give a comma.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -19,6 +23,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cursorMoved();
