@@ -22,14 +22,14 @@ MenuBarKeys::MenuBarKeys(QMainWindow *window)
 }
 
 // The menu bar enters and leaves its keyboard mode when it sees Alt pressed and released with
-// no other key between; it has no public call for that. F10 hands it that lone Alt, so the
-// bar behaves exactly as after Alt: the same highlight, keys and return of the focus.
+// no other key between; it has no public call for that. F10 hands the window that lone Alt,
+// so the bar behaves exactly as after Alt: the same highlight, keys and return of the focus.
 void MenuBarKeys::keyF10_Activated()
 {
     QMenuBar *bar = m_window->menuBar();
     if (!bar->isVisible())
         return;
-    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(m_window, &altPressed);
     QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &altReleased);
