@@ -1,5 +1,6 @@
 #include "tests/desktop/desktopsession.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 namespace {
 
 // Generous: a loaded machine or a sanitizer build may take many seconds to start a server.
-constexpr int startLimitMs = 60000;
+constexpr int startLimitMs = DesktopSession::hangLimitMs;
 
 struct Tool {
     const char *program;
@@ -189,6 +190,18 @@ QStringList DesktopSession::netWmState(const QString &window) const
     for (QString &atom : atoms)
         atom = atom.trimmed();
     return atoms;
+}
+
+bool DesktopSession::waitFor(const std::function<bool()> &condition, int limitMs)
+{
+    const QDeadlineTimer deadline(limitMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 QStringList DesktopSession::visibleWindows(qint64 pid, const QString &title) const

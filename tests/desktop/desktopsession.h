@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A private desktop for the tests that only a window manager shows (activation, minimizing,
@@ -49,6 +50,11 @@ public:
     QString activeWindow() const { return xdotool({ QStringLiteral("getactivewindow") }); }
     QString mapState(const QString &window) const;
     QStringList netWmState(const QString &window) const;
+    // Waits, handling this process's events, until the condition holds; false when it still
+    // does not hold after a limit no slow machine reaches.
+    static bool waitFor(const std::function<bool()> &condition, int limitMs = hangLimitMs);
+    static constexpr int hangLimitMs = 60000;
+
     // The visible windows of a process whose title is exactly the given one (a plain title:
     // xdotool reads it as a regular expression).
     QStringList visibleWindows(qint64 pid, const QString &title) const;

@@ -4,11 +4,9 @@
 
 #include "tests/desktop/desktopsession.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -16,17 +14,11 @@
 namespace {
 
 // A limit no slow machine reaches; every wait ends as soon as its condition holds.
-constexpr int hangLimitMs = 60000;
+constexpr int hangLimitMs = DesktopSession::hangLimitMs;
 
 bool waitUntil(const std::function<bool()> &condition)
 {
-    const QDeadlineTimer deadline(hangLimitMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+    return DesktopSession::waitFor(condition);
 }
 
 const QString explorerTitle = QStringLiteral("Parabolix Studio");
