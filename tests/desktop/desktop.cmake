@@ -18,3 +18,17 @@ px_add_qtest(tst_desktopwindows SOURCES desktop/tst_desktopwindows.cpp
 
 # The same keys offscreen, sent straight to the windows.
 px_add_qtest(tst_menubarkeys SOURCES tst_menubarkeys.cpp LIBS pxwindows)
+
+# Under the sanitizers: on an X server the toolkit reads the keyboard map through
+# libxkbcommon-x11, whose strndup() of a shorter string held in a longer buffer is a false
+# report of strict_string_checks in a system library; these tests run without that check.
+# They also leave the leak check at exit to the sanitizer run's own test of the program on a
+# display, which knows the reports of the system libraries there (libdbus) and of the
+# program's start: these tests look at windows, focus and keys.
+if(PX_SANITIZE)
+    string(REPLACE ":strict_string_checks=1" "" px_desktop_asan_options "${PX_ASAN_OPTIONS}")
+    string(REPLACE "detect_leaks=1" "detect_leaks=0" px_desktop_asan_options
+        "${px_desktop_asan_options}")
+    set_property(TEST tst_menukeys tst_desktopwindows
+        APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${px_desktop_asan_options}")
+endif()

@@ -8,6 +8,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 namespace {
 
 // Generous: a loaded machine or a sanitizer build may take many seconds to start a server.
@@ -24,6 +28,13 @@ constexpr Tool tools[] = {
     { "xprop", "x11-utils" },
     { "xwininfo", "x11-utils" },
 };
+
+// The server and the window manager end with the test, even when it is killed or aborted
+// before the session's destructor runs.
+void endWithThisProcess(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 void stop(std::unique_ptr<QProcess> &process)
 {
@@ -64,6 +75,7 @@ bool DesktopSession::start()
 {
     // -displayfd: the server picks a free display and writes its number when it is ready.
     m_server = std::make_unique<QProcess>();
+    endWithThisProcess(*m_server);
     m_server->setProcessChannelMode(QProcess::SeparateChannels);
     m_server->start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
@@ -97,6 +109,7 @@ bool DesktopSession::start()
         managerEnvironment.insert(QString::fromLatin1(folder), path);
     }
     m_windowManager = std::make_unique<QProcess>();
+    endWithThisProcess(*m_windowManager);
     m_windowManager->setProcessEnvironment(managerEnvironment);
     m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());
