@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/fixeddialog.h"
+#include "ui/menubarkeys.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
@@ -25,16 +26,23 @@ ABOUT::ABOUT(QWidget *parent)
 
     createMenus();
     createControls();
-    retranslateUi();
+    Form_Load();
+}
+
+// At every opening: the fixed place and size, then the texts.
+void ABOUT::Form_Load()
+{
     WindowPlacement::place(
         this, QRect(Twips::point(windowLeft, windowTop), windowSize), WindowPlacement::Fixed);
+    retranslateUi();
 }
 
 void ABOUT::createMenus()
 {
     mnCloseAbout = menuBar()->addAction(QString());
     mnCloseAbout->setObjectName(QStringLiteral("mnCloseAbout"));
-    connect(mnCloseAbout, &QAction::triggered, this, &ABOUT::mnCloseAboutClick);
+    connect(mnCloseAbout, &QAction::triggered, this, &ABOUT::mnCloseAbout_Click);
+    MenuBarKeys::install(this);
 }
 
 void ABOUT::createControls()
@@ -59,7 +67,7 @@ void ABOUT::retranslateUi()
     Label1->setText(tr("Parabolix Studio Version 2.1"));
 }
 
-void ABOUT::mnCloseAboutClick()
+void ABOUT::mnCloseAbout_Click()
 {
     close();
 }

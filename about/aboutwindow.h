@@ -19,9 +19,10 @@ public:
 private:
     void createMenus();
     void createControls();
+    void Form_Load();
     void retranslateUi();
 
-    void mnCloseAboutClick();
+    void mnCloseAbout_Click();
 
     QAction *mnCloseAbout = nullptr;
     QLabel *Label1 = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/framebox.h"
 #include "ui/label.h"
 #include "ui/lineshape.h"
+#include "ui/menubarkeys.h"
 #include "ui/picturebox.h"
 #include "ui/printing.h"
 #include "ui/scrollbarstyle.h"
@@ -20,6 +21,7 @@
 #include "ui/windowplacement.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -384,6 +387,9 @@ void PX21::createMenus()
     mnHelp->addSeparator()->setObjectName(QStringLiteral("mnDiv1"));
     QAction *mnAbout = mnHelp->addAction(tr("About Parabolix Studio"), this, &PX21::mnAbout_Click);
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
+
+    MenuBarKeys::install(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PX21::noteFocusWindow);
 }
 
 // The window as it looks now, pop-up included, goes to the default printer as one page. The
@@ -422,10 +428,13 @@ void PX21::mnAbout_Click()
 
 // At most one window of each kind: a window already open is brought to the front as it is.
 // Each deletes itself when closed, which clears the pointer, so the next opening builds it anew.
+// A minimized window comes back too, at its place and size, so that choosing the entry again
+// always shows it.
 template<typename Window> void PX21::showWindow(QPointer<Window> &window)
 {
     if (!window)
         window = new Window;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -493,22 +502,39 @@ void PX21::drawTitlePanel()
 bool PX21::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
-    // Coming back to the window always puts the focus into the a box.
     if (event->type() == QEvent::WindowActivate)
-        txtA->setFocus(Qt::ActiveWindowFocusReason);
+        Form_Activate();
     return handled;
+}
+
+// The a box takes the focus when the window is first shown and when the user comes back to it
+// from another window of the program, the help or about window above all. Coming back from
+// another program, the focus stays where the user left it, as the toolkit restores it.
+void PX21::Form_Activate()
+{
+    if (m_focusToABox)
+        txtA->setFocus(Qt::ActiveWindowFocusReason);
+    m_focusToABox = false;
+}
+
+// Where the keyboard went when it left this window: to another window of the program, or to
+// none of them, when the user went to another program.
+void PX21::noteFocusWindow(QWindow *window)
+{
+    if (window != windowHandle())
+        m_focusToABox = window != nullptr;
 }
 
 void PX21::closeEvent(QCloseEvent *event)
 {
-    shutdown();
+    Form_Unload();
     // No window of the program remains open, so the program ends.
     QMainWindow::closeEvent(event);
 }
 
 // The other windows of the program close with this one: the about window, then the help
 // window. Closing a window that is not open does nothing; neither asks anything.
-void PX21::shutdown()
+void PX21::Form_Unload()
 {
     if (m_about)
         m_about->close();

@@ -15,6 +15,7 @@ class QRadioButton;
 class QRect;
 class QScrollBar;
 class QStyle;
+class QWindow;
 class Shape;
 class TextBox;
 
@@ -82,10 +83,12 @@ private:
     TextBox *createCoefficientBox(const char *name, const QRect &geometry);
     QRadioButton *createOption(QWidget *frame, const char *name, const QRect &geometry);
 
-    // Start-up (before the window is first shown), the title drawing and the shutdown.
+    // Start-up (before the window is first shown), the title drawing, activation and shutdown.
     void load();
     void drawTitlePanel();
-    void shutdown();
+    void Form_Activate();
+    void noteFocusWindow(QWindow *window);
+    void Form_Unload();
 
     // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
     void UpdateCoefficients();
@@ -178,6 +181,7 @@ private:
     // The other windows, while they are open.
     QPointer<HELP> m_help;
     QPointer<ABOUT> m_about;
+    bool m_focusToABox = true; // at the next activation: the first, or back from our windows
 
     // The pop-up controls, made by createPopups().
     ExplanationPopup *m_popup = nullptr;

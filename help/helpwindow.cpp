@@ -6,6 +6,7 @@
 #include "ui/colours.h"
 #include "ui/fixeddialog.h"
 #include "ui/fonts.h"
+#include "ui/menubarkeys.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
@@ -90,6 +91,7 @@ void HELP::createMenus()
     mnClose = menuBar()->addAction(QString());
     mnClose->setObjectName(QStringLiteral("mnClose"));
     connect(mnClose, &QAction::triggered, this, &HELP::mnClose_Click);
+    MenuBarKeys::install(this);
 }
 
 void HELP::createControls()
