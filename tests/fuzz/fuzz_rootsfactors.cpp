@@ -74,9 +74,11 @@ bool isF(const QString &text)
     return form.match(text).hasMatch() && text != QLatin1String("-0.00");
 }
 
-double valueOf(const QString &text)
+// Read in long double: a root just below the largest double, written to 15 significant
+// digits, can read as more than any double holds.
+long double valueOf(const QString &text)
 {
-    return std::strtod(text.toLatin1().constData(), nullptr);
+    return std::strtold(text.toLatin1().constData(), nullptr);
 }
 
 // The bracket sign that belongs to a root shown as rootText.
@@ -96,7 +98,7 @@ void checkFixed2(double v)
     const QString text = DecimalText::fixed2(v);
     PX_FUZZ_CHECK(isF(text), "fixed2(%.17g) = '%s'", v, TEXT(text));
     if (std::isfinite(v) && std::abs(v) < 1e15) {
-        const double shown = valueOf(text);
+        const long double shown = valueOf(text);
         PX_FUZZ_CHECK(std::abs(shown - v) <= 0.005 * (1 + 1e-9) + std::abs(v) * 1e-14,
             "fixed2(%.17g) = '%s'", v, TEXT(text));
     }
@@ -119,8 +121,8 @@ void checkPrefix(double v)
 // What the texts showed, for the comparison with the roots computed in long double.
 struct Shown {
     enum Form { Nothing, Real, Complex, TooLarge } form = Nothing;
-    double x1 = 0, x2 = 0; // Real
-    double re = 0, im = 0; // Complex (re is 0 for the imaginary form)
+    long double x1 = 0, x2 = 0; // Real
+    long double re = 0, im = 0; // Complex (re is 0 for the imaginary form)
 };
 
 Shown checkTexts(double a, double b, double c)
@@ -260,7 +262,7 @@ void checkRoots(double a, double b, double c, const Shown &shown)
     }
     const long double slack = 0.005L * (1 + 1e-9L) + 1e-7L * std::sqrt(big) / std::abs(la) + 1e-300L
         + 5e-324L / std::abs(la);
-    auto near = [&](double shownValue, long double part) {
+    auto near = [&](long double shownValue, long double part) {
         return std::abs(shownValue - part) <= slack + 1e-14L * std::abs(part);
     };
     if (shown.form == Shown::Real) {
@@ -268,12 +270,12 @@ void checkRoots(double a, double b, double c, const Shown &shown)
         const long double x1 = re + (a > 0 ? root : -root);
         const long double x2 = re - (a > 0 ? root : -root);
         PX_FUZZ_CHECK(near(shown.x1, x1) && near(shown.x2, x2),
-            "a=%.17g b=%.17g c=%.17g: shown %.2f and %.2f, roots %.17Lg and %.17Lg", a, b, c,
+            "a=%.17g b=%.17g c=%.17g: shown %.2Lf and %.2Lf, roots %.17Lg and %.17Lg", a, b, c,
             shown.x1, shown.x2, x1, x2);
     } else {
         const long double im = discriminant < 0 ? spread : 0;
         PX_FUZZ_CHECK(near(shown.re, re) && near(shown.im, im),
-            "a=%.17g b=%.17g c=%.17g: shown %.2f ± %.2fi, roots %.17Lg ± %.17Lgi", a, b, c,
+            "a=%.17g b=%.17g c=%.17g: shown %.2Lf ± %.2Lfi, roots %.17Lg ± %.17Lgi", a, b, c,
             shown.re, shown.im, re, im);
     }
 }

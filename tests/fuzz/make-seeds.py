@@ -104,6 +104,7 @@ coefficients = {
     "b-huge-small-root": (1, 1e200, 1),
     "largest-a-and-c": (MAX, 0, MAX),
     "b-squared-and-a-root-overflow": (1e-200, 1e160, 1),
+    "root-just-below-largest": (1, 1.7976931348623153e308, 0),
 }
 for name, abc in coefficients.items():
     write("fuzz_rootsfactors", name, doubles(*abc))
