@@ -6,13 +6,16 @@
 
 namespace {
 
-// The designed faces first, then their closest substitutes.
+// The faces the package installs come first: the fixed layout is measured with them, and the
+// toolkit then takes them at once instead of searching its fallbacks for a designed face that
+// a Linux desktop lacks. The designed faces and the other close substitutes follow, for a
+// machine without the Liberation fonts.
 const QStringList &sansFamilies()
 {
     static const QStringList families {
+        QStringLiteral("Liberation Sans"),
         QStringLiteral("MS Sans Serif"),
         QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Liberation Sans"),
         QStringLiteral("Arial"),
         QStringLiteral("Arimo"),
     };
@@ -22,8 +25,8 @@ const QStringList &sansFamilies()
 const QStringList &serifFamilies()
 {
     static const QStringList families {
-        QStringLiteral("MS Serif"),
         QStringLiteral("Liberation Serif"),
+        QStringLiteral("MS Serif"),
         QStringLiteral("Times New Roman"),
         QStringLiteral("Tinos"),
     };
