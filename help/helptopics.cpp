@@ -13,40 +13,41 @@
 
 namespace {
 
-// The sentences the help-topics window shows when the file gave trouble, in one place.
+// The sentences the help-topics window shows when the file gave trouble, in one place. Each
+// breaks its line after the colon, so that the message stays about as narrow as the window.
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(HelpTopics)
 
 public:
     static QString cannotRead(const QString &name, const QString &reason)
     {
-        return tr("The help topics file \"%1\" could not be read: %2.").arg(name, reason);
+        return tr("The help topics file \"%1\" could not be read:\n%2.").arg(name, reason);
     }
     static QString isFolder(const QString &name)
     {
-        return tr("The help topics file \"%1\" could not be read: a folder of that name is in "
-                  "its place.")
+        return tr("The help topics file \"%1\" could not be read:\na folder of that name is "
+                  "in its place.")
             .arg(name);
     }
     static QString notOrdinaryFile(const QString &name)
     {
-        return tr("The help topics file \"%1\" could not be read: it is not an ordinary file.")
+        return tr("The help topics file \"%1\" could not be read:\nit is not an ordinary file.")
             .arg(name);
     }
     static QString danglingLink(const QString &name)
     {
-        return tr("The help topics file \"%1\" could not be read: it is a link to a file that "
-                  "does not exist.")
+        return tr("The help topics file \"%1\" could not be read:\nit is a link to a file "
+                  "that does not exist.")
             .arg(name);
     }
     static QString readStopped(const QString &name, const QString &reason)
     {
-        return tr("The help topics file \"%1\" could not be read to its end: %2.")
+        return tr("The help topics file \"%1\" could not be read to its end:\n%2.")
             .arg(name, reason);
     }
     static QString cannotCreate(const QString &name, const QString &reason)
     {
-        return tr("The help topics file \"%1\" is missing and could not be created: %2.")
+        return tr("The help topics file \"%1\" is missing and could not be created:\n%2.")
             .arg(name, reason);
     }
     static QString unknownReason() { return tr("the system gave no reason"); }

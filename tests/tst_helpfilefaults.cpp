@@ -158,7 +158,7 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing_data()
     QTest::addColumn<QString>("firstRow"); // as the list shows it
     QTest::addColumn<QString>("message"); // told once, or empty
 
-    const QString cannot = QStringLiteral(R"(The help topics file "pxhelp" could not be read: )");
+    const QString cannot = QStringLiteral("The help topics file \"pxhelp\" could not be read:\n");
     QTest::newRow("missing: created empty") << "missing" << 0 << QString() << QString();
     QTest::newRow("empty") << "empty" << 0 << QString() << QString();
     QTest::newRow("a folder of that name")
@@ -167,7 +167,8 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing_data()
         << "unreadable" << 0 << QString() << cannot + "permission denied.";
     QTest::newRow("missing in a read-only folder")
         << "read-only folder" << 0 << QString()
-        << R"(The help topics file "pxhelp" is missing and could not be created: permission denied.)";
+        << "The help topics file \"pxhelp\" is missing and could not be created:\npermission "
+           "denied.";
     // A link to a file is read through, as the file itself would be; it is never written.
     QTest::newRow("link to a file") << "link" << 2 << field("Axis") << QString();
     QTest::newRow("dangling link") << "dangling link" << 0 << QString()

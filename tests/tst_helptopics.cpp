@@ -483,19 +483,19 @@ void TestHelpTopics::nothingOfThatNameIsChanged_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("dangling link")
-        << "link"
-        << R"(The help topics file "pxhelp" could not be read: it is a link to a file that does not exist.)";
-    QTest::newRow("folder")
-        << "folder"
-        << R"(The help topics file "pxhelp" could not be read: a folder of that name is in its place.)";
-    QTest::newRow("link to a folder")
-        << "link to folder"
-        << R"(The help topics file "pxhelp" could not be read: a folder of that name is in its place.)";
+    QTest::newRow("dangling link") << "link"
+                                   << "The help topics file \"pxhelp\" could not be read:\nit is a "
+                                      "link to a file that does not exist.";
+    QTest::newRow("folder") << "folder"
+                            << "The help topics file \"pxhelp\" could not be read:\na folder of "
+                               "that name is in its place.";
+    QTest::newRow("link to a folder") << "link to folder"
+                                      << "The help topics file \"pxhelp\" could not be read:\na "
+                                         "folder of that name is in its place.";
     // A pipe would wait for a writer for ever; it is not opened at all.
     QTest::newRow("pipe")
         << "pipe"
-        << R"(The help topics file "pxhelp" could not be read: it is not an ordinary file.)";
+        << "The help topics file \"pxhelp\" could not be read:\nit is not an ordinary file.";
 }
 
 void TestHelpTopics::nothingOfThatNameIsChanged()
@@ -591,7 +591,7 @@ void TestHelpTopics::unreadableFile()
     }
     QCOMPARE(result.entries, QStringList());
     QCOMPARE(result.problem,
-        QString(R"(The help topics file "pxhelp" could not be read: permission denied.)"));
+        QString("The help topics file \"pxhelp\" could not be read:\npermission denied."));
     QVERIFY(fingerprint(path) == before);
 }
 
@@ -616,8 +616,8 @@ void TestHelpTopics::folderWhereNothingCanBeCreated()
         QSKIP("folder permissions do not stop this user");
     QCOMPARE(result.entries, QStringList());
     QCOMPARE(result.problem,
-        QString(
-            R"(The help topics file "pxhelp" is missing and could not be created: permission denied.)"));
+        QString("The help topics file \"pxhelp\" is missing and could not be created:\npermission "
+                "denied."));
 }
 
 void TestHelpTopics::readErrorKeepsCompleteLines()
@@ -627,7 +627,7 @@ void TestHelpTopics::readErrorKeepsCompleteLines()
     QCOMPARE(result.entries, (QStringList { field("Alpha") + "a", field("Beta") + "b" }));
     QCOMPARE(result.problem,
         QString(
-            R"(The help topics file "pxhelp" could not be read to its end: input/output error.)"));
+            "The help topics file \"pxhelp\" could not be read to its end:\ninput/output error."));
 }
 
 void TestHelpTopics::readErrorOfTheSystem()

@@ -439,7 +439,7 @@ void TestHelpWindow::unreadableFileIsTold()
     QTRY_VERIFY((box = m_help->findChild<QMessageBox *>()) && box->isVisible());
     QCOMPARE(box->parentWidget(), m_help.data());
     QCOMPARE(box->text(),
-        QString(R"(The help topics file "pxhelp" could not be read: permission denied.)"));
+        QString("The help topics file \"pxhelp\" could not be read:\npermission denied."));
     // It does not block: the window was built and shown before it came.
     QVERIFY(m_help->isVisible());
     QCOMPARE(box->windowModality(), Qt::WindowModal);

@@ -144,32 +144,44 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
 <context>
     <name>HelpTopics</name>
     <message>
-        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: An ihrer Stelle steht ein Ordner dieses Namens.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden: Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht bis zum Ende gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
-        <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden: %2.</translation>
-    </message>
-    <message>
         <source>the system gave no reason</source>
         <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+An ihrer Stelle steht ein Ordner dieses Namens.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht bis zum Ende gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -144,32 +144,44 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
 <context>
     <name>HelpTopics</name>
     <message>
-        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»: en su lugar hay una carpeta con ese nombre.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»: no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»: es un enlace a un archivo que no existe.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1» hasta el final: %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
-        <translation>El archivo de ayuda «%1» no existe y no se pudo crear: %2.</translation>
-    </message>
-    <message>
         <source>the system gave no reason</source>
         <translation>el sistema no indicó el motivo</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+en su lugar hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1» hasta el final:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>El archivo de ayuda «%1» no existe y no se pudo crear:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -144,32 +144,44 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
 <context>
     <name>HelpTopics</name>
     <message>
-        <source>The help topics file &quot;%1&quot; could not be read: %2.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: a folder of that name is in its place.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : un dossier du même nom se trouve à sa place.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is not an ordinary file.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read: it is a link to a file that does not exist.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu : c’est un lien vers un fichier qui n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end: %2.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu jusqu’au bout : %2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created: %2.</source>
-        <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé : %2.</translation>
-    </message>
-    <message>
         <source>the system gave no reason</source>
         <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+un dossier du même nom se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+c’est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu jusqu’au bout :
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé :
+%2.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The program's windows on a real desktop, in this test's own process, beside another program's
-// window: where the keyboard focus goes when the user comes back to the explorer window, and a
-// minimized help or about window that its menu entry brings back.
+// window: where the keyboard focus goes when the user comes back to the explorer window, a
+// minimized help or about window that its menu entry brings back, and the help window's message
+// about its file, which stands over that window.
 
 #include "about/aboutwindow.h"
 #include "explorer/px21.h"
@@ -9,9 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -39,6 +44,7 @@ private slots:
     void focusWhenComingBack();
     void minimizedWindowComesBack_data();
     void minimizedWindowComesBack();
+    void helpMessageStandsOverItsWindow();
 
 private:
     bool xdotool(const QStringList &arguments) const;
@@ -231,6 +237,48 @@ void TestDesktopWindows::minimizedWindowComesBack()
             && (qobject_cast<HELP *>(widget) != nullptr
                 || qobject_cast<ABOUT *>(widget) != nullptr);
     QCOMPARE(open, 1);
+}
+
+// A folder named pxhelp cannot be read: the help window says so in a message that belongs to it,
+// centred on it and whole on the screen, not pushed against the screen's edge.
+void TestDesktopWindows::helpMessageStandsOverItsWindow()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid() && QDir(folder.path()).mkdir(QStringLiteral("pxhelp")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    action("mnSearch")->trigger();
+    QDir::setCurrent(before);
+    HELP *help = m_window->findChild<HELP *>();
+    QPointer<QMessageBox> message;
+    QTRY_VERIFY_WITH_TIMEOUT((message = QApplication::activeWindow()
+                                     ? qobject_cast<QMessageBox *>(QApplication::activeWindow())
+                                     : nullptr),
+        hangLimitMs);
+    QVERIFY(help || (help = qobject_cast<HELP *>(message->parentWidget())));
+    QCOMPARE(message->parentWidget(), help);
+    QTRY_COMPARE_WITH_TIMEOUT(m_desktop.mapState(QString::number(message->winId())),
+        QStringLiteral("IsViewable"), hangLimitMs);
+    const QRect box = message->frameGeometry();
+    const QRect under = help->frameGeometry();
+    const QRect screen = message->screen()->geometry();
+    QVERIFY2(screen.adjusted(1, 1, -1, -1).contains(box),
+        qPrintable(QStringLiteral("message at %1,%2 %3x%4")
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height())));
+    QVERIFY2(qAbs(box.center().x() - under.center().x()) <= 2,
+        qPrintable(QStringLiteral("message centred at x %1, its window at %2")
+                       .arg(box.center().x())
+                       .arg(under.center().x())));
+    // Across, the toolkit centres it exactly; down, the window manager's frame is added after it
+    // placed the message, so its middle lies a title bar's height or so above the window's.
+    QVERIFY2(under.adjusted(0, under.height() / 4, 0, -under.height() / 4).contains(box.center()),
+        qPrintable(QStringLiteral("message centred at y %1, its window at %2")
+                       .arg(box.center().y())
+                       .arg(under.center().y())));
+    message->close();
 }
 
 PX_DESKTOP_TEST_MAIN(TestDesktopWindows)
