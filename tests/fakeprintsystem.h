@@ -9,7 +9,8 @@
 // Stand-ins for the print system's lpstat and lp, made by the test in a folder of their own
 // that becomes the whole PATH while the fixture lives, so no real print queue is ever reached.
 // lpstat answers with the given lines; lp records its arguments, waits while a file "hold"
-// lies in the folder, then writes the given error line and ends with the given status. The
+// lies in the folder, then writes the given error line, notes that it ran to its end and ends
+// with the given status. The
 // scripts name every program by its full path, as PATH holds nothing else.
 class FakePrintSystem {
 public:
@@ -28,7 +29,8 @@ public:
                 "while [ -e \"$dir/hold\" ] && [ $n -lt 1200 ]; do /bin/sleep 0.05; n=$((n+1)); "
                 "done\n"
                 "printf '%s' '"
-                    + lpError + "' >&2\n" + "exit " + QByteArray::number(lpStatus) + "\n");
+                    + lpError + "' >&2\n" + ": > \"$dir/finished\"\n" + "exit "
+                    + QByteArray::number(lpStatus) + "\n");
         }
         qputenv("PATH", QFile::encodeName(m_dir.path()));
     }
@@ -39,6 +41,7 @@ public:
     void hold() { QFile(file("hold")).open(QIODevice::WriteOnly); }
     void release() { QFile::remove(file("hold")); }
     bool lpRan() const { return QFile::exists(file("arguments")); }
+    bool lpFinished() const { return QFile::exists(file("finished")); }
 
     QStringList lpArguments() const
     {

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@ private slots:
     void printSystemAnswersAreTold_data();
     void printSystemAnswersAreTold();
     void windowGoesOnWhileThePrintSystemWorks();
+    void pageChosenJustBeforeClosingArrives();
     void failingPrinterIsReportedAndChangesNothing();
 
 private:
@@ -288,6 +290,20 @@ void TestPrinting::windowGoesOnWhileThePrintSystemWorks()
                        .arg(m_window->x())
                        .arg(m_window->y())));
     message->close();
+}
+
+// Print, then close the window at once, while lp still hands the page over: lp is let finish,
+// so the page arrives, and the window closes without a word about a process left running.
+void TestPrinting::pageChosenJustBeforeClosingArrives()
+{
+    FakePrintSystem printSystem("scheduler is running\\nsystem default destination: Office\\n");
+    printSystem.hold();
+    print();
+    QTRY_VERIFY_WITH_TIMEOUT(printSystem.lpRan(), 60'000);
+    printSystem.release();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Destroyed while process")));
+    m_window.reset();
+    QVERIFY(printSystem.lpFinished());
 }
 
 void TestPrinting::failingPrinterIsReportedAndChangesNothing()

@@ -60,6 +60,8 @@ QPicture record(QWidget *widget)
 // How long the print system may take to answer one question; a program still running then
 // is ended, and the user is told.
 constexpr int answerMs = 30000;
+// How long a job that ends with its window still waits for lp to finish.
+constexpr int closingWaitMs = 5000;
 
 } // namespace
 
@@ -107,6 +109,20 @@ PrintJob::PrintJob(QWidget *widget)
     connect(&m_timeout, &QTimer::timeout, this, &PrintJob::timeout_Elapsed);
     connect(&m_process, &QProcess::finished, this, &PrintJob::process_Finished);
     connect(&m_process, &QProcess::errorOccurred, this, &PrintJob::process_ErrorOccurred);
+}
+
+// A job that ends with its window (the program closed right after Print) lets lp finish
+// handing the page over, for a few seconds at most, so that the page still arrives; asking the
+// print system is simply stopped.
+PrintJob::~PrintJob()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.disconnect(this);
+    if (m_step == Step::Submitting && m_process.waitForFinished(closingWaitMs))
+        return;
+    m_process.kill();
+    m_process.waitForFinished(closingWaitMs);
 }
 
 // The toolkit hands its page to the print system and does not say whether the queue took it,

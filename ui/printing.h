@@ -34,6 +34,7 @@ class PrintJob : public QObject {
 
 public:
     explicit PrintJob(QWidget *widget);
+    ~PrintJob() override;
 
     void start();
 
