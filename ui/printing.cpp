@@ -18,6 +18,13 @@ QString sentence(const char *text)
     return QCoreApplication::translate("Printing", text);
 }
 
+// Said both where Qt and where lpstat finds no default printer.
+QString noDefaultPrinter()
+{
+    return sentence(QT_TRANSLATE_NOOP(
+        "Printing", "There is no default printer, so the window was not printed."));
+}
+
 // A PDF file that begins as one and ends with the end-of-file marker: nothing was lost on the
 // way to the disk.
 bool isCompletePdf(const QString &fileName)
@@ -152,8 +159,7 @@ void PrintJob::printDirectly()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        finish(sentence(QT_TRANSLATE_NOOP(
-            "Printing", "There is no default printer, so the window was not printed.")));
+        finish(noDefaultPrinter());
         return;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -177,8 +183,7 @@ void PrintJob::printSystem_Answered()
             printerName = line.mid(prefix.size()).trimmed();
     }
     if (printerName.isEmpty()) {
-        finish(sentence(QT_TRANSLATE_NOOP(
-            "Printing", "There is no default printer, so the window was not printed.")));
+        finish(noDefaultPrinter());
         return;
     }
     submit(printerName);
