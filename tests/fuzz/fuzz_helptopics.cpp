@@ -28,6 +28,7 @@
 
 #include "help/helptopics.h"
 #include "tests/fuzz/fuzzcheck.h"
+#include "tests/piecedevice.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -88,33 +89,6 @@ QStringList linesOf(QString text)
         return {};
     return text.split(u'\n');
 }
-
-// A sequential device that hands out its bytes a few at a time.
-class PieceDevice : public QIODevice {
-public:
-    PieceDevice(const QByteArray &bytes, qint64 pieceSize)
-        : m_bytes(bytes)
-        , m_pieceSize(pieceSize)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = std::min<qint64>({ maxSize, m_pieceSize, m_bytes.size() - m_pos });
-        std::copy_n(m_bytes.constData() + m_pos, n, data);
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_pos = 0;
-    qint64 m_pieceSize;
-};
 
 void checkEntries(const QStringList &lines, const LoadResult &result)
 {
@@ -207,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkSplit(entry);
 
     const size_t hash = qHash(QByteArrayView(bytes));
-    PieceDevice pieces(bytes, qint64(hash % 7) + 1);
+    PieceDevice pieces(bytes, qint64(hash % 7) + 1, false);
     const LoadResult inPieces = readTopics(pieces, QString::fromLatin1(fileName));
     PX_FUZZ_CHECK(inPieces.problem.isEmpty() && inPieces.entries == result.entries,
         "read in pieces of %lld bytes, the file gave other entries",
