@@ -5,6 +5,13 @@
 // machine's speed and the toolkit's own cost of such a window cancel out.
 //
 // It stays what any Qt programmer would write: nothing is done here for speed or memory.
+//
+// Built with PX_BASELINE_FACES it is px-baseline-faces: the same window in the explorer's own
+// faces (the interface face for the menus and boxes and, bold, for the captions; the serif of
+// the title panel and its credit line, measured before the window is shown as the explorer
+// measures them) and with the program's window icon. It shows how much of the start-up's
+// distance from the yardstick those two parts of the design take, and how much is left to the
+// rest of the program.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,9 +24,18 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#ifdef PX_BASELINE_FACES
+#include "app/appicon.h"
+#include "ui/fonts.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef PX_BASELINE_FACES
+    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setFont(Fonts::sans(8.25, false));
+#endif
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Plain window"));
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("File"));
@@ -47,6 +63,21 @@ int main(int argc, char *argv[])
     }
     auto *button = new QPushButton(QStringLiteral("Zoom In"), interior);
     button->move(250, 40);
+#ifdef PX_BASELINE_FACES
+    interior->setFont(Fonts::sans(8.25, true));
+    box->setFont(Fonts::sans(8.25, false));
+    auto *intro = new QLabel(QStringLiteral("Quadratic equations"), interior);
+    intro->setFont(Fonts::sans(9.75, true));
+    intro->move(250, 100);
+    auto *title = new QLabel(QStringLiteral("Parabolix"), interior);
+    title->setFont(Fonts::serif(24, true));
+    title->move(400, 300);
+    title->adjustSize();
+    auto *credit = new QLabel(QStringLiteral("Studio"), interior);
+    credit->setFont(Fonts::serif(8.25, false));
+    credit->move(400, 350);
+    credit->adjustSize();
+#endif
     window.setCentralWidget(interior);
 
     // The explorer window's outer size; bench/run's X server has no window manager, so there
