@@ -1,5 +1,7 @@
 #include "ui/label.h"
 
+#include "ui/clickkey.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -85,21 +87,16 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-// The keyboard's click, for a label that has the focus: Space or Enter without a modifier (the
-// keypad's Enter included).
+// The keyboard's click, for a label that has the focus; a held key clicks once.
 void Label::keyPressEvent(QKeyEvent *event)
 {
-    const bool click = (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
-                           || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (click && !event->isAutoRepeat()) {
-        event->accept();
-        emit clicked();
+    if (!isClickKey(event)) {
+        QLabel::keyPressEvent(event);
         return;
     }
-    if (click)
-        return;
-    QLabel::keyPressEvent(event);
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
 }
 
 void Label::paintEvent(QPaintEvent *event)

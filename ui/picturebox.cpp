@@ -1,5 +1,7 @@
 #include "ui/picturebox.h"
 
+#include "ui/clickkey.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -290,13 +292,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-// The keyboard's click, for a box that has the focus: Space or Enter without a modifier; a
-// held key clicks once. Other keys go to the parent as usual.
+// The keyboard's click, for a box that has the focus; a held key clicks once. Other keys go
+// to the parent as usual.
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const bool clickKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!clickKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!isClickKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
