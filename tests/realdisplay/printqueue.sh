@@ -6,7 +6,8 @@
 #   printqueue_start DIR    starts it in DIR, exports CUPS_SERVER; the page arrives as DIR/out/page.pdf
 #   printqueue_stop         ends the scheduler (also called by the tests' cleanup)
 #
-# The queue is a raw one: the PDF the program hands to lp reaches the file unchanged.
+# The queue is a raw one: the PDF the program hands to lp reaches the file unchanged. It waits
+# with wait_until (wait.sh), which the test sources first.
 
 printqueue_pid=
 
@@ -87,12 +88,8 @@ printqueue_stop() {
 # Waits up to $2 seconds for the page $1 and checks that it is one whole PDF page with the
 # window's text on it.
 printqueue_expect_page() {
-    local page=$1 limit=$2 _
-    for _ in $(seq $((limit * 10))); do
-        [ -s "$page" ] && break
-        sleep 0.1
-    done
-    [ -s "$page" ] || { echo "no page arrived at the print queue" >&2; return 1; }
+    local page=$1 limit=$2
+    wait_until "$limit" test -s "$page" || { echo "no page arrived at the print queue" >&2; return 1; }
     [ "$(head -c 5 "$page")" = "%PDF-" ] || { echo "the page is not a PDF" >&2; return 1; }
     pdfinfo "$page" | grep -Eq '^Pages: +1$' || { echo "the PDF is not one page" >&2; return 1; }
     pdftotext "$page" - | grep -q 'Parabolix' \

@@ -12,6 +12,7 @@ set -uo pipefail
 program=$1
 cycles=${2:-20}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wait.sh"
 . "$here/printqueue.sh"
 
 fail() {
@@ -49,11 +50,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER Q
 # Several tests run X servers at once: Xvfb picks a free display and writes its number.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+wait_until 10 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=:$(head -n1 "$scratch/display")
 
 printqueue_start "$scratch/cups" || fail "no print queue"

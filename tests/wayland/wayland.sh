@@ -18,6 +18,7 @@ set -uo pipefail
 program=$1
 test_program=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../realdisplay/wait.sh"
 . "$here/../realdisplay/printqueue.sh"
 
 scratch=$(mktemp -d "$PWD/wayland.XXXXXX")
@@ -63,20 +64,12 @@ socket=px-wayland-$$
 weston --config="$scratch/weston.ini" --backend=headless-backend.so --use-pixman --debug \
     --socket="$socket" --width=1024 --height=768 >"$scratch/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 
 # The X11 picture to compare with, from an X server of the test's own.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
+wait_until 10 test -s "$scratch/display" || fail "Xvfb did not start"
 x11=:$(head -n1 "$scratch/display")
 (cd "$scratch/work" && DISPLAY=$x11 exec "$program") >"$scratch/x11-program.log" 2>&1 &
 x11_program=$!
@@ -130,11 +123,7 @@ seat_socket=px-wayland-seat-$$
 DISPLAY=$x11 weston --config="$scratch/weston.ini" --backend=x11-backend.so --use-pixman \
     --socket="$seat_socket" --width=1024 --height=768 >"$scratch/weston-seat.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$seat_socket" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$seat_socket" ] || fail "weston with a seat did not start"
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$seat_socket" || fail "weston with a seat did not start"
 # In the sanitizer build: the Wayland plug-in's own leaks at exit are suppressed as well, by
 # whole stacks (tests/wayland/lsan.supp).
 if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
