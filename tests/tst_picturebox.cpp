@@ -23,13 +23,24 @@ private slots:
 
 private:
     QImage picture() const { return m_box->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Lines are drawn unantialiased, so a line's pixels are exactly the drawing colour.
     int whiteIn(const QRect &area) const
+    {
+        return count(area, [](QRgb p) { return p == qRgb(255, 255, 255); });
+    }
+    // Text is antialiased, and a face may have no pixel of the pure drawing colour at this size:
+    // count every pixel that is no longer the background.
+    int inkIn(const QRect &area) const
+    {
+        return count(area, [](QRgb p) { return p != qRgb(0, 0, 128); });
+    }
+    template<typename Test> int count(const QRect &area, Test test) const
     {
         const QImage image = picture();
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x)
-                count += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+                count += test(image.pixel(x, y)) ? 1 : 0;
         }
         return count;
     }
@@ -90,8 +101,9 @@ void TestPictureBox::drawingStaysWithoutRedrawing()
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     m_box->repaint();
     QCOMPARE(picture(), drawn);
-    // The caption stands in the top-left corner.
-    QVERIFY(whiteIn(QRect(0, 0, 60, 14)) > 10);
+    // The caption stands in the top-left corner, clear of the line through the middle.
+    QVERIFY(inkIn(QRect(0, 0, 60, 14)) > 10);
+    QCOMPARE(inkIn(QRect(0, 20, 201, 70)), 0);
 
     m_box->clear();
     QCOMPARE(m_box->lineCount(), 0);
