@@ -14,8 +14,8 @@
 // a screen.
 
 #include "bench/benchsupport.h"
+#include "explorer/explorerwindow.h"
 #include "explorer/numbertext.h"
-#include "explorer/px21.h"
 #include "tests/scrollbarparts.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ struct Paint {
 
 // The explorer window, shown, with the controls the scenarios use and a log of plot paints.
 struct Explorer {
-    PX21 px;
+    ExplorerWindow px;
     QScrollBar *sclA = nullptr;
     QLineEdit *txtA = nullptr;
     QPushButton *btnZoomOut = nullptr;

@@ -11,18 +11,18 @@
 //                           position runs the whole chain, writing the labels included, and
 //                           the plot's own paint that follows (not the rest of the screen)
 //
-// The window figure needs nothing of PX21 but its controls, found by object name: sclA (its
-// change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and lblXP (to
-// check that the refresh ran). Until they exist the figure is "n/a". PX21's refresh routines
-// stay private; a test hook is not needed.
+// The window figure needs nothing of ExplorerWindow but its controls, found by object name:
+// sclA (its change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and
+// lblXP (to check that the refresh ran). Until they exist the figure is "n/a". The window's
+// refresh routines stay private; a test hook is not needed.
 //
 // The coefficient a alternates between 1 and 1.1 from one refresh to the next, as a scroll
 // bar held down would change it, so no result can be carried over.
 
 #include "bench/benchsupport.h"
+#include "explorer/explorerwindow.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
-#include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
 #include "ui/colours.h"
 #include "ui/picturebox.h"
@@ -121,13 +121,13 @@ void refreshPlot(benchmark::State &state, double scale)
 
 void refreshWindow(benchmark::State &state, double scale)
 {
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QCoreApplication::processEvents();
     auto *sclA = BenchSupport::control<QScrollBar>(&px, "sclA");
     auto *lblXP = BenchSupport::control<QLabel>(&px, "lblXP");
     if (!sclA || !lblXP) {
-        BenchSupport::notAvailable(state, QStringLiteral("PX21 has no sclA/lblXP yet"));
+        BenchSupport::notAvailable(state, QStringLiteral("ExplorerWindow has no sclA/lblXP yet"));
         for (auto _ : state) { }
         return;
     }

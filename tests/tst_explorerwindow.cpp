@@ -2,8 +2,8 @@
 // order, and the coefficient controls, the graph and the zoom driven by real mouse clicks and
 // key presses.
 
+#include "explorer/explorerwindow.h"
 #include "explorer/plotsampling.h"
-#include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
 #include "tests/scrollbarparts.h"
 #include "ui/colours.h"
@@ -159,12 +159,12 @@ private:
     void checkRootsAndFactors() const;
     void type(QLineEdit *target, const QString &text, bool enter);
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestExplorerWindow::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -254,7 +254,7 @@ void TestExplorerWindow::startUpRefreshesInOrder()
 {
     StartUpLog watch;
     qApp->installEventFilter(&watch);
-    const PX21 window;
+    const ExplorerWindow window;
     qApp->removeEventFilter(&watch);
 
     const QStringList expected = {
@@ -404,7 +404,7 @@ void TestExplorerWindow::creditStaysClearOfTheTitle()
     QVERIFY(credit->x() >= 0);
 
     const QFontMetrics metrics(title->font());
-    const int titleRight = 10 + metrics.horizontalAdvance(PX21::titleFirstWord());
+    const int titleRight = 10 + metrics.horizontalAdvance(ExplorerWindow::titleFirstWord());
     QVERIFY2(credit->x() > titleRight,
         qPrintable(QStringLiteral("credit from %1, title to %2").arg(credit->x()).arg(titleRight)));
 }

@@ -34,13 +34,13 @@ private slots:
 private:
     void checkWholeWindow();
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
     std::unique_ptr<ExplorerDriver> m_driver;
 };
 
 void TestHostileInput::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_driver = std::make_unique<ExplorerDriver>(*m_window);

@@ -3,7 +3,7 @@
 // over the window, while the window goes on; and when there is no printer, or the printer
 // fails, the user is told once and the window is left as it was.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "tests/fakeprintsystem.h"
 #include "ui/printing.h"
 
@@ -59,12 +59,12 @@ private:
     // The page as pdftoppm sees it at the resolution given, or a null image.
     static QImage pageImage(const QString &pdf, int dpi);
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestPrinting::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

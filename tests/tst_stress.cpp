@@ -131,7 +131,7 @@ private:
     void countAndCheck(const QString &what);
     QString mismatch() const;
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
     std::unique_ptr<ExplorerDriver> m_driver;
     Model m_model;
     QRandomGenerator m_random;
@@ -172,7 +172,7 @@ void TestStress::randomUserActions()
     }
     const QByteArray helpBefore = checksum(help);
 
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_driver = std::make_unique<ExplorerDriver>(*m_window);

@@ -29,12 +29,12 @@ class TextBox;
 // The arithmetic (box texts and number reading, roots and factors, the sampling of the curve)
 // lives in the pure units beside it; this class wires the controls to them and draws. The
 // explanation pop-ups and the menus are built in their own steps (createPopups, createMenus).
-class PX21 : public QMainWindow, private QAccessible::ActivationObserver {
+class ExplorerWindow : public QMainWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
-    explicit PX21(QWidget *parent = nullptr);
-    ~PX21() override;
+    explicit ExplorerWindow(QWidget *parent = nullptr);
+    ~ExplorerWindow() override;
 
     // The window state: the coefficients in force and the zoom factor of the graph.
     double a() const { return m_a; }
@@ -42,7 +42,7 @@ public:
     double c() const { return m_c; }
     double zoomFactor() const { return plotScale; }
 
-    // The fixed texts of the window (px21texts.cpp).
+    // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
     static QString captionOf(const char *control); // the designed caption of a control
     static QString equationForm(int number); // lblQ1 .. lblQ5
@@ -71,7 +71,7 @@ private:
     void createPopups();
     void createMenus();
     void createTabOrder();
-    // Names and descriptions for screen readers (px21accessibility.cpp); the live ones are
+    // Names and descriptions for screen readers (exploreraccessibility.cpp); the live ones are
     // brought up to date by every PlotGraph and every change of the increment.
     void createAccessibility();
     void updateAccessibleTexts();

@@ -1,4 +1,4 @@
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 
 #include "about/aboutwindow.h"
 #include "explorer/explanationpopup.h"
@@ -54,7 +54,7 @@ const QColor *const transparent = nullptr;
 
 } // namespace
 
-PX21::PX21(QWidget *parent)
+ExplorerWindow::ExplorerWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("px"));
@@ -77,7 +77,7 @@ PX21::PX21(QWidget *parent)
 }
 
 // The interior below the menu bar; every position of the layout is relative to it.
-void PX21::createCentralWidget()
+void ExplorerWindow::createCentralWidget()
 {
     auto *interior = new QWidget(this);
     interior->setObjectName(QStringLiteral("interior"));
@@ -89,7 +89,7 @@ void PX21::createCentralWidget()
     setCentralWidget(interior);
 }
 
-Label *PX21::createLabel(QWidget *parent, const char *name, const QRect &geometry,
+Label *ExplorerWindow::createLabel(QWidget *parent, const char *name, const QRect &geometry,
     const QColor &fore, const QColor *back, Qt::Alignment alignment)
 {
     auto *label = new Label(captionOf(name), parent);
@@ -103,7 +103,7 @@ Label *PX21::createLabel(QWidget *parent, const char *name, const QRect &geometr
 }
 
 // Label16 lies below everything; the four filled panels above it.
-void PX21::createPanels()
+void ExplorerWindow::createPanels()
 {
     QWidget *interior = centralWidget();
     Label *label16 = createLabel(
@@ -128,7 +128,7 @@ void PX21::createPanels()
 }
 
 // The bevel: dark lines sink the plot box, white lines light the panels' top and left edges.
-void PX21::createBevelLines()
+void ExplorerWindow::createBevelLines()
 {
     const struct {
         const char *name;
@@ -155,7 +155,7 @@ void PX21::createBevelLines()
     }
 }
 
-void PX21::createLabels()
+void ExplorerWindow::createLabels()
 {
     QWidget *interior = centralWidget();
     const QColor &white = Colours::white;
@@ -203,7 +203,7 @@ void PX21::createLabels()
 }
 
 // The graph's box, with its axis captions and the two white lines of its sunk edge.
-void PX21::createPlot()
+void ExplorerWindow::createPlot()
 {
     picPlot = new PictureBox(centralWidget());
     picPlot->setObjectName(QStringLiteral("picPlot"));
@@ -227,7 +227,7 @@ void PX21::createPlot()
     line1->setObjectName(QStringLiteral("Line1"));
 }
 
-TextBox *PX21::createCoefficientBox(const char *name, const QRect &geometry)
+TextBox *ExplorerWindow::createCoefficientBox(const char *name, const QRect &geometry)
 {
     auto *box = new TextBox(centralWidget());
     box->setObjectName(QString::fromLatin1(name));
@@ -242,7 +242,7 @@ TextBox *PX21::createCoefficientBox(const char *name, const QRect &geometry)
     return box;
 }
 
-QScrollBar *PX21::createScrollBar(const char *name, const QRect &geometry)
+QScrollBar *ExplorerWindow::createScrollBar(const char *name, const QRect &geometry)
 {
     auto *bar = new QScrollBar(Qt::Vertical, centralWidget());
     bar->setObjectName(QString::fromLatin1(name));
@@ -260,7 +260,7 @@ QScrollBar *PX21::createScrollBar(const char *name, const QRect &geometry)
     return bar;
 }
 
-QRadioButton *PX21::createOption(QWidget *frame, const char *name, const QRect &geometry)
+QRadioButton *ExplorerWindow::createOption(QWidget *frame, const char *name, const QRect &geometry)
 {
     auto *option = new QRadioButton(captionOf(name), frame);
     option->setObjectName(QString::fromLatin1(name));
@@ -270,25 +270,25 @@ QRadioButton *PX21::createOption(QWidget *frame, const char *name, const QRect &
     return option;
 }
 
-void PX21::createCoefficientControls()
+void ExplorerWindow::createCoefficientControls()
 {
     txtA = createCoefficientBox("txtA", Twips::rect(540, 3750, 615, 315));
     txtB = createCoefficientBox("txtB", Twips::rect(1500, 3750, 615, 315));
     txtC = createCoefficientBox("txtC", Twips::rect(2340, 3750, 615, 315));
     // A box reports Enter before anything reaches its text, and Enter adds nothing to it.
     // Other editing waits for Enter or the next refresh.
-    connect(txtA, &QLineEdit::returnPressed, this, &PX21::txtA_KeyPress);
-    connect(txtB, &QLineEdit::returnPressed, this, &PX21::txtB_KeyPress);
-    connect(txtC, &QLineEdit::returnPressed, this, &PX21::txtC_KeyPress);
+    connect(txtA, &QLineEdit::returnPressed, this, &ExplorerWindow::txtA_KeyPress);
+    connect(txtB, &QLineEdit::returnPressed, this, &ExplorerWindow::txtB_KeyPress);
+    connect(txtC, &QLineEdit::returnPressed, this, &ExplorerWindow::txtC_KeyPress);
 
     // Created after the central widget, so it outlives the scroll bars that use it.
     m_scrollBarStyle = new ScrollBarStyle(this);
     sclA = createScrollBar("sclA", Twips::rect(840, 4080, 375, 615));
     sclB = createScrollBar("sclB", Twips::rect(1800, 4080, 375, 615));
     sclC = createScrollBar("sclC", Twips::rect(2640, 4080, 375, 615));
-    connect(sclA, &QScrollBar::valueChanged, this, &PX21::sclA_Change);
-    connect(sclB, &QScrollBar::valueChanged, this, &PX21::sclB_Change);
-    connect(sclC, &QScrollBar::valueChanged, this, &PX21::sclC_Change);
+    connect(sclA, &QScrollBar::valueChanged, this, &ExplorerWindow::sclA_Change);
+    connect(sclB, &QScrollBar::valueChanged, this, &ExplorerWindow::sclB_Change);
+    connect(sclC, &QScrollBar::valueChanged, this, &ExplorerWindow::sclC_Change);
 
     auto *frame = new FrameBox(captionOf("Frame1"), centralWidget());
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -297,12 +297,12 @@ void PX21::createCoefficientControls()
     optSmll = createOption(frame, "optSmll", Twips::rect(120, 240, 735, 255));
     optMdm = createOption(frame, "optMdm", Twips::rect(1200, 240, 495, 255));
     optLrg = createOption(frame, "optLrg", Twips::rect(2040, 240, 615, 195));
-    connect(optSmll, &QRadioButton::clicked, this, &PX21::optSmll_Click);
-    connect(optMdm, &QRadioButton::clicked, this, &PX21::optMdm_Click);
-    connect(optLrg, &QRadioButton::clicked, this, &PX21::optLrg_Click);
+    connect(optSmll, &QRadioButton::clicked, this, &ExplorerWindow::optSmll_Click);
+    connect(optMdm, &QRadioButton::clicked, this, &ExplorerWindow::optMdm_Click);
+    connect(optLrg, &QRadioButton::clicked, this, &ExplorerWindow::optLrg_Click);
 }
 
-void PX21::createZoomButtons()
+void ExplorerWindow::createZoomButtons()
 {
     btnZoomIn = new QPushButton(captionOf("btnZoomIn"), centralWidget());
     btnZoomIn->setObjectName(QStringLiteral("btnZoomIn"));
@@ -310,8 +310,8 @@ void PX21::createZoomButtons()
     btnZoomOut = new QPushButton(captionOf("btnZoomOut"), centralWidget());
     btnZoomOut->setObjectName(QStringLiteral("btnZoomOut"));
     btnZoomOut->setGeometry(Twips::rect(2160, 5520, 855, 375));
-    connect(btnZoomIn, &QPushButton::clicked, this, &PX21::btnZoomIn_Click);
-    connect(btnZoomOut, &QPushButton::clicked, this, &PX21::btnZoomOut_Click);
+    connect(btnZoomIn, &QPushButton::clicked, this, &ExplorerWindow::btnZoomIn_Click);
+    connect(btnZoomOut, &QPushButton::clicked, this, &ExplorerWindow::btnZoomOut_Click);
 
     // The desktop's zoom keys press the buttons, so a button that is unavailable stays so.
     auto *zoomInKeys = new QShortcut(QKeySequence::ZoomIn, this);
@@ -322,7 +322,7 @@ void PX21::createZoomButtons()
     connect(zoomOutKeys, &QShortcut::activated, btnZoomOut, &QPushButton::click);
 }
 
-void PX21::createTitlePanel()
+void ExplorerWindow::createTitlePanel()
 {
     picTitle = new PictureBox(centralWidget());
     picTitle->setObjectName(QStringLiteral("picTitle"));
@@ -341,25 +341,25 @@ void PX21::createTitlePanel()
 }
 
 // The explanation pop-ups lie above everything else of the interior.
-void PX21::createPopups()
+void ExplorerWindow::createPopups()
 {
     m_popup = new ExplanationPopup(centralWidget());
     txtHelp = m_popup->textBox();
     picshdw = m_popup->shadow();
     picRoots = m_popup->formula();
 
-    connect(lblQuads, &Label::clicked, this, &PX21::lblQuads_Click);
-    connect(lblQ1, &Label::clicked, this, &PX21::lblQ1_Click);
-    connect(lblQ2, &Label::clicked, this, &PX21::lblQ2_Click);
-    connect(lblQ3, &Label::clicked, this, &PX21::lblQ3_Click);
-    connect(lblQ4, &Label::clicked, this, &PX21::lblQ4_Click);
-    connect(lblQ5, &Label::clicked, this, &PX21::lblQ5_Click);
-    connect(Label4, &Label::clicked, this, &PX21::Label4_Click);
-    connect(Label2, &Label::clicked, this, &PX21::Label2_Click);
-    connect(lblFctrs, &Label::clicked, this, &PX21::lblFctrs_Click);
-    connect(picPlot, &PictureBox::clicked, this, &PX21::picPlot_Click);
-    connect(txtHelp, &ExplanationText::clicked, this, &PX21::txtHelp_Click);
-    connect(picRoots, &PictureBox::clicked, this, &PX21::picRoots_Click);
+    connect(lblQuads, &Label::clicked, this, &ExplorerWindow::lblQuads_Click);
+    connect(lblQ1, &Label::clicked, this, &ExplorerWindow::lblQ1_Click);
+    connect(lblQ2, &Label::clicked, this, &ExplorerWindow::lblQ2_Click);
+    connect(lblQ3, &Label::clicked, this, &ExplorerWindow::lblQ3_Click);
+    connect(lblQ4, &Label::clicked, this, &ExplorerWindow::lblQ4_Click);
+    connect(lblQ5, &Label::clicked, this, &ExplorerWindow::lblQ5_Click);
+    connect(Label4, &Label::clicked, this, &ExplorerWindow::Label4_Click);
+    connect(Label2, &Label::clicked, this, &ExplorerWindow::Label2_Click);
+    connect(lblFctrs, &Label::clicked, this, &ExplorerWindow::lblFctrs_Click);
+    connect(picPlot, &PictureBox::clicked, this, &ExplorerWindow::picPlot_Click);
+    connect(txtHelp, &ExplanationText::clicked, this, &ExplorerWindow::txtHelp_Click);
+    connect(picRoots, &PictureBox::clicked, this, &ExplorerWindow::picRoots_Click);
 
     // The labels take the keyboard focus from the Tab key only: a click explains a label
     // without marking it as focused.
@@ -370,32 +370,34 @@ void PX21::createPopups()
     picPlot->setCursor(Qt::PointingHandCursor);
 }
 
-void PX21::createMenus()
+void ExplorerWindow::createMenus()
 {
     QMenu *mnfile = menuBar()->addMenu(tr("File"));
     mnfile->setObjectName(QStringLiteral("mnfile"));
-    QAction *mnPrint = mnfile->addAction(tr("Print"), this, &PX21::mnPrint_Click);
+    QAction *mnPrint = mnfile->addAction(tr("Print"), this, &ExplorerWindow::mnPrint_Click);
     mnPrint->setObjectName(QStringLiteral("mnPrint"));
     mnfile->addSeparator()->setObjectName(QStringLiteral("mnDiv3"));
-    QAction *mnExit = mnfile->addAction(tr("Exit Application"), this, &PX21::mnExit_Click);
+    QAction *mnExit
+        = mnfile->addAction(tr("Exit Application"), this, &ExplorerWindow::mnExit_Click);
     mnExit->setObjectName(QStringLiteral("mnExit"));
 
     QMenu *mnHelp = menuBar()->addMenu(tr("Help"));
     mnHelp->setObjectName(QStringLiteral("mnHelp"));
-    QAction *mnSearch = mnHelp->addAction(tr("Search"), this, &PX21::mnSearch_Click);
+    QAction *mnSearch = mnHelp->addAction(tr("Search"), this, &ExplorerWindow::mnSearch_Click);
     mnSearch->setObjectName(QStringLiteral("mnSearch"));
     mnHelp->addSeparator()->setObjectName(QStringLiteral("mnDiv1"));
-    QAction *mnAbout = mnHelp->addAction(tr("About Parabolix Studio"), this, &PX21::mnAbout_Click);
+    QAction *mnAbout
+        = mnHelp->addAction(tr("About Parabolix Studio"), this, &ExplorerWindow::mnAbout_Click);
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
 
     MenuBarKeys::install(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PX21::noteFocusWindow);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ExplorerWindow::noteFocusWindow);
 }
 
 // The window as it looks now, pop-up included, goes to the default printer as one page. The
 // window goes on while the print system answers; when the page cannot be printed the user is
 // told once, in a message over this window, and nothing in the window changes.
-void PX21::mnPrint_Click()
+void ExplorerWindow::mnPrint_Click()
 {
     auto *job = new PrintJob(centralWidget());
     connect(job, &PrintJob::finished, this, [this](const QString &problem) {
@@ -411,17 +413,17 @@ void PX21::mnPrint_Click()
     job->start();
 }
 
-void PX21::mnExit_Click()
+void ExplorerWindow::mnExit_Click()
 {
     close();
 }
 
-void PX21::mnSearch_Click()
+void ExplorerWindow::mnSearch_Click()
 {
     showWindow(m_help);
 }
 
-void PX21::mnAbout_Click()
+void ExplorerWindow::mnAbout_Click()
 {
     showWindow(m_about);
 }
@@ -430,7 +432,7 @@ void PX21::mnAbout_Click()
 // Each deletes itself when closed, which clears the pointer, so the next opening builds it anew.
 // A minimized window comes back too, at its place and size, so that choosing the entry again
 // always shows it.
-template<typename Window> void PX21::showWindow(QPointer<Window> &window)
+template<typename Window> void ExplorerWindow::showWindow(QPointer<Window> &window)
 {
     if (!window)
         window = new Window;
@@ -443,7 +445,7 @@ template<typename Window> void PX21::showWindow(QPointer<Window> &window)
 // Hidden controls are passed over by the Tab key; the scroll bars are not in the chain at all.
 // The highlighted labels follow the other controls, in reading order: the left column, then
 // the middle one.
-void PX21::createTabOrder()
+void ExplorerWindow::createTabOrder()
 {
     QWidget *const chain[] = { picPlot, txtC, txtB, btnZoomIn, btnZoomOut, txtHelp, optMdm, optSmll,
         txtA, optLrg, picRoots, picshdw, picTitle, Label4, lblQuads, lblQ1, lblQ2, lblQ3, lblQ4,
@@ -460,7 +462,7 @@ void PX21::createTabOrder()
 
 // The window's start-up, before it is first shown. Selecting an option and setting a scroll
 // bar's position run their handlers at once, inside the statement.
-void PX21::load()
+void ExplorerWindow::load()
 {
     WindowPlacement::place(this, Twips::rect(0, 0, 9600, 6800), WindowPlacement::Resizable);
     plotScale = 1;
@@ -477,7 +479,7 @@ void PX21::load()
 }
 
 // Drawn once: the title box keeps its drawing, so nothing draws it again.
-void PX21::drawTitlePanel()
+void ExplorerWindow::drawTitlePanel()
 {
     const struct {
         QString word;
@@ -499,7 +501,7 @@ void PX21::drawTitlePanel()
     }
 }
 
-bool PX21::event(QEvent *event)
+bool ExplorerWindow::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -510,7 +512,7 @@ bool PX21::event(QEvent *event)
 // The a box takes the focus when the window is first shown and when the user comes back to it
 // from another window of the program, the help or about window above all. Coming back from
 // another program, the focus stays where the user left it, as the toolkit restores it.
-void PX21::Form_Activate()
+void ExplorerWindow::Form_Activate()
 {
     if (m_focusToABox)
         txtA->setFocus(Qt::ActiveWindowFocusReason);
@@ -519,13 +521,13 @@ void PX21::Form_Activate()
 
 // Where the keyboard went when it left this window: to another window of the program, or to
 // none of them, when the user went to another program.
-void PX21::noteFocusWindow(QWindow *window)
+void ExplorerWindow::noteFocusWindow(QWindow *window)
 {
     if (window != windowHandle())
         m_focusToABox = window != nullptr;
 }
 
-void PX21::closeEvent(QCloseEvent *event)
+void ExplorerWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     // No window of the program remains open, so the program ends.
@@ -534,7 +536,7 @@ void PX21::closeEvent(QCloseEvent *event)
 
 // The other windows of the program close with this one: the about window, then the help
 // window. Closing a window that is not open does nothing; neither asks anything.
-void PX21::Form_Unload()
+void ExplorerWindow::Form_Unload()
 {
     if (m_about)
         m_about->close();
@@ -542,7 +544,7 @@ void PX21::Form_Unload()
         m_help->close();
 }
 
-PX21::~PX21()
+ExplorerWindow::~ExplorerWindow()
 {
     QAccessible::removeActivationObserver(this);
     // Destroyed without being closed (as a test may do): the other windows go with it.
@@ -552,7 +554,7 @@ PX21::~PX21()
 
 // The scroll bars are the master: every refresh reads all three coefficients from them, which
 // also replaces values typed into the boxes.
-void PX21::UpdateCoefficients()
+void ExplorerWindow::UpdateCoefficients()
 {
     m_a = refreshCoefficient(sclA, txtA, true);
     m_b = refreshCoefficient(sclB, txtB, false);
@@ -560,7 +562,7 @@ void PX21::UpdateCoefficients()
     PlotGraph();
 }
 
-double PX21::refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquation)
+double ExplorerWindow::refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquation)
 {
     const double value = NumberText::coefficientFromPosition(bar->value());
     box->setText(NumberText::boxText(value, leadsEquation));
@@ -568,7 +570,7 @@ double PX21::refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquatio
 }
 
 // Enter in a box: its own text becomes the coefficient; the scroll bars stay where they are.
-void PX21::applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation)
+void ExplorerWindow::applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation)
 {
     coefficient = NumberText::read(box->text());
     box->setText(NumberText::boxText(coefficient, leadsEquation));
@@ -576,7 +578,7 @@ void PX21::applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation
 }
 
 // The single entry point after any change: graph, then roots and factors, of the same a, b, c.
-void PX21::PlotGraph()
+void ExplorerWindow::PlotGraph()
 {
     const double s = plotScale;
     picPlot->clear();
@@ -594,7 +596,7 @@ void PX21::PlotGraph()
         updateAccessibleTexts();
 }
 
-void PX21::DrawAxes()
+void ExplorerWindow::DrawAxes()
 {
     const PlotSampling::Axes axes = PlotSampling::axes(plotScale);
     for (const PlotSampling::Line &line : axes.lines)
@@ -603,7 +605,7 @@ void PX21::DrawAxes()
         picPlot->fillRect(band.left, band.top, band.right, band.bottom);
 }
 
-void PX21::ShowRootsAndFactors()
+void ExplorerWindow::ShowRootsAndFactors()
 {
     const RootsAndFactors texts = RootsAndFactors::compute(m_a, m_b, m_c);
     lblXP->setText(texts.firstRoot);
@@ -611,53 +613,53 @@ void PX21::ShowRootsAndFactors()
     lblFctr->setText(texts.factors);
 }
 
-void PX21::sclA_Change()
+void ExplorerWindow::sclA_Change()
 {
     UpdateCoefficients();
 }
 
-void PX21::sclB_Change()
+void ExplorerWindow::sclB_Change()
 {
     UpdateCoefficients();
 }
 
-void PX21::sclC_Change()
+void ExplorerWindow::sclC_Change()
 {
     UpdateCoefficients();
 }
 
-void PX21::txtA_KeyPress()
+void ExplorerWindow::txtA_KeyPress()
 {
     applyTypedValue(txtA, m_a, true);
 }
 
-void PX21::txtB_KeyPress()
+void ExplorerWindow::txtB_KeyPress()
 {
     applyTypedValue(txtB, m_b, false);
 }
 
-void PX21::txtC_KeyPress()
+void ExplorerWindow::txtC_KeyPress()
 {
     applyTypedValue(txtC, m_c, false);
 }
 
-void PX21::optSmll_Click()
+void ExplorerWindow::optSmll_Click()
 {
     selectIncrement(optSmll, 1);
 }
 
-void PX21::optMdm_Click()
+void ExplorerWindow::optMdm_Click()
 {
     selectIncrement(optMdm, 10);
 }
 
-void PX21::optLrg_Click()
+void ExplorerWindow::optLrg_Click()
 {
     selectIncrement(optLrg, 100);
 }
 
 // The increment is the small step of the three scroll bars; the trough step stays 5.
-void PX21::selectIncrement(QRadioButton *chosen, int smallStep)
+void ExplorerWindow::selectIncrement(QRadioButton *chosen, int smallStep)
 {
     for (QRadioButton *option : { optSmll, optMdm, optLrg }) {
         if (option != chosen)
@@ -670,19 +672,19 @@ void PX21::selectIncrement(QRadioButton *chosen, int smallStep)
         updateAccessibleTexts();
 }
 
-void PX21::btnZoomIn_Click()
+void ExplorerWindow::btnZoomIn_Click()
 {
     zoom(0.5);
 }
 
-void PX21::btnZoomOut_Click()
+void ExplorerWindow::btnZoomOut_Click()
 {
     zoom(2);
 }
 
 // The coordinate window is scaled with the zoom factor, so the origin stays in the centre.
 // A button is unavailable while its next step would leave the scales the sampling allows.
-void PX21::zoom(double factor)
+void ExplorerWindow::zoom(double factor)
 {
     plotScale *= factor;
     const QRectF window = picPlot->scaleRect();
@@ -693,62 +695,62 @@ void PX21::zoom(double factor)
     btnZoomOut->setEnabled(plotScale * 2 <= PlotSampling::maxScale);
 }
 
-void PX21::lblQuads_Click()
+void ExplorerWindow::lblQuads_Click()
 {
     explain(lblQuads);
 }
 
-void PX21::lblQ1_Click()
+void ExplorerWindow::lblQ1_Click()
 {
     explain(lblQ1);
 }
 
-void PX21::lblQ2_Click()
+void ExplorerWindow::lblQ2_Click()
 {
     explain(lblQ2);
 }
 
-void PX21::lblQ3_Click()
+void ExplorerWindow::lblQ3_Click()
 {
     explain(lblQ3);
 }
 
-void PX21::lblQ4_Click()
+void ExplorerWindow::lblQ4_Click()
 {
     explain(lblQ4);
 }
 
-void PX21::lblQ5_Click()
+void ExplorerWindow::lblQ5_Click()
 {
     explain(lblQ5);
 }
 
-void PX21::Label4_Click()
+void ExplorerWindow::Label4_Click()
 {
     explain(Label4);
 }
 
-void PX21::Label2_Click()
+void ExplorerWindow::Label2_Click()
 {
     explain(Label2);
 }
 
-void PX21::lblFctrs_Click()
+void ExplorerWindow::lblFctrs_Click()
 {
     explain(lblFctrs);
 }
 
-void PX21::picPlot_Click()
+void ExplorerWindow::picPlot_Click()
 {
     explain(picPlot);
 }
 
-void PX21::txtHelp_Click()
+void ExplorerWindow::txtHelp_Click()
 {
     hideExplanation(false);
 }
 
-void PX21::picRoots_Click()
+void ExplorerWindow::picRoots_Click()
 {
     hideExplanation(false);
 }
@@ -757,7 +759,7 @@ void PX21::picRoots_Click()
 // with it, and "Factors" opens upward so that the box stays clear of the factored form. The
 // keyboard focus stays where it is, on the item itself when it was opened from the keyboard;
 // a screen reader hears the text as the new description of that item.
-void PX21::explain(QWidget *item)
+void ExplorerWindow::explain(QWidget *item)
 {
     using Placement = ExplanationPopup::Placement;
     const struct {
@@ -795,7 +797,7 @@ void PX21::explain(QWidget *item)
 // The focus goes back to where it was when the explanation opened, so that it never stays on
 // a control that is now hidden: always for Escape, and for a click when the click has put the
 // focus into the text.
-void PX21::hideExplanation(bool returnFocus)
+void ExplorerWindow::hideExplanation(bool returnFocus)
 {
     if (returnFocus || m_popup->hasFocus()) {
         QWidget *back = m_focusBeforeExplanation;
@@ -813,7 +815,7 @@ void PX21::hideExplanation(bool returnFocus)
 
 // Escape hides an open explanation wherever the focus is in the window; the controls pass on
 // the keys they do not use, Escape among them.
-void PX21::keyPressEvent(QKeyEvent *event)
+void ExplorerWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel) && m_popup->isShown()) {
         hideExplanation(true);

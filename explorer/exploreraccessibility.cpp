@@ -9,9 +9,9 @@
 
 #include "explorer/decimaltext.h"
 #include "explorer/explanationpopup.h"
+#include "explorer/explorerwindow.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
-#include "explorer/px21.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-void PX21::createAccessibility()
+void ExplorerWindow::createAccessibility()
 {
     // A screen reader hears a scroll bar's coefficient as its value, not the bar's position,
     // which runs the other way (the top of the bar is the largest coefficient).
@@ -68,7 +68,7 @@ void PX21::createAccessibility()
     QAccessible::installActivationObserver(this);
 }
 
-void PX21::accessibilityActiveChanged(bool active)
+void ExplorerWindow::accessibilityActiveChanged(bool active)
 {
     if (active)
         updateAccessibleTexts();
@@ -76,7 +76,7 @@ void PX21::accessibilityActiveChanged(bool active)
 
 // The descriptions that follow the state: each scroll bar's coefficient and arrow step, and
 // the summary of the graph as PlotGraph has just drawn it.
-void PX21::updateAccessibleTexts()
+void ExplorerWindow::updateAccessibleTexts()
 {
     const struct {
         QScrollBar *bar;
@@ -97,7 +97,7 @@ void PX21::updateAccessibleTexts()
 
 // A highlighted item's description: the text of its explanation while that is open, else
 // what the item is and that it opens an explanation.
-void PX21::describeItem(QWidget *item, const QString &explanationText)
+void ExplorerWindow::describeItem(QWidget *item, const QString &explanationText)
 {
     if (!explanationText.isEmpty())
         item->setAccessibleDescription(explanationText);
