@@ -100,7 +100,7 @@ struct Explorer {
         benchApp()->handled = [this](QObject *receiver, QEvent::Type type) {
             if (type == QEvent::Paint && receiver == picPlot)
                 paints.push_back(
-                    { clock.nsecsElapsed(), txtA->text(), QString::number(px.zoomFactor()) });
+                    { clock.nsecsElapsed(), txtA->text(), QString::number(px.rangeScale()) });
         };
         return true;
     }
@@ -275,7 +275,7 @@ void zoomClicks(benchmark::State &state, int intervalMs)
         if (!explorer.open(state))
             return;
         std::vector<QString> texts;
-        double zoom = explorer.px.zoomFactor();
+        double zoom = explorer.px.rangeScale();
         for (int k = 0; k < steps; ++k) {
             zoom *= 2;
             texts.push_back(QString::number(zoom));
@@ -295,7 +295,7 @@ void zoomClicks(benchmark::State &state, int intervalMs)
             return;
         }
         runEventLoop(200);
-        if (explorer.px.zoomFactor() != zoom) {
+        if (explorer.px.rangeScale() != zoom) {
             state.SkipWithError("the clicks did not all zoom out");
             return;
         }

@@ -1,18 +1,18 @@
 // px-bench-refresh: the cost of one full refresh of the explorer window at each zoom factor.
 //
-// A refresh is UpdateCoefficients -> PlotGraph -> ShowRootsAndFactors. It is measured at
+// A refresh is updateCoefficients -> plotGraph -> showRootsAndFactors. It is measured at
 // three depths, so that a slow figure shows where the time goes:
 //
 //   refresh/logic/scale:S   the pure work: three coefficients from scroll-bar positions and
 //                           their box texts, the axes and the curve, the roots and factors
 //   refresh/plot/scale:S    the same, plus drawing the plot into a PictureBox of the plot's
-//                           size, as PlotGraph draws it, and one paint of the box into an image
+//                           size, as plotGraph draws it, and one paint of the box into an image
 //   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
 //                           position runs the whole chain, writing the labels included, and
 //                           the plot's own paint that follows (not the rest of the screen)
 //
 // The window figure needs nothing of ExplorerWindow but its controls, found by object name:
-// sclA (its change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and
+// sclA (its change runs updateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and
 // lblXP (to check that the refresh ran). Until they exist the figure is "n/a". The window's
 // refresh routines stay private; a test hook is not needed.
 //

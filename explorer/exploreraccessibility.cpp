@@ -26,42 +26,38 @@ void ExplorerWindow::createAccessibility()
     // A screen reader hears a scroll bar's coefficient as its value, not the bar's position,
     // which runs the other way (the top of the bar is the largest coefficient).
     ScaledScrollBarAccessible::install();
-    for (QScrollBar *bar : { sclA, sclB, sclC })
-        bar->setProperty(ScaledScrollBarAccessible::scaleProperty, -0.1);
+    for (const Coefficient &coefficient : m_coefficients)
+        coefficient.bar->setProperty(ScaledScrollBarAccessible::scaleProperty, -0.1);
 
-    const struct {
-        QWidget *control;
-        const char *name;
-    } named[] = {
-        { txtA, "txtA" },
-        { txtB, "txtB" },
-        { txtC, "txtC" },
-        { sclA, "sclA" },
-        { sclB, "sclB" },
-        { sclC, "sclC" },
-        { btnZoomIn, "btnZoomIn" },
-        { btnZoomOut, "btnZoomOut" },
-        { picPlot, "picPlot" },
-        { txtHelp, "txtHelp" },
-        { picshdw, "picshdw" },
-        { picRoots, "picRoots" },
-    };
-    for (const auto &control : named)
-        control.control->setAccessibleName(accessibleText(control.name));
+    // The controls whose caption does not say what they are, named under their object names.
+    std::vector<QWidget *> named;
+    for (const Coefficient &coefficient : m_coefficients)
+        named.push_back(coefficient.box);
+    for (const Coefficient &coefficient : m_coefficients)
+        named.push_back(coefficient.bar);
+    named.insert(named.end(),
+        { m_zoomInButton, m_zoomOutButton, m_popup->textBox(), m_popup->textShadow(),
+            m_popup->formula() });
+    for (QWidget *control : named)
+        control->setAccessibleName(accessibleText(control->objectName().toLatin1().constData()));
 
     // The results are read by their texts; the description says which result a text is.
-    lblXP->setAccessibleDescription(accessibleText("lblXP"));
-    lblXN->setAccessibleDescription(accessibleText("lblXN"));
-    lblFctr->setAccessibleDescription(accessibleText("lblFctr"));
+    m_firstRootLabel->setAccessibleDescription(accessibleText("lblXP"));
+    m_secondRootLabel->setAccessibleDescription(accessibleText("lblXN"));
+    m_factoredFormLabel->setAccessibleDescription(accessibleText("lblFctr"));
 
-    // The highlighted captions say that they open an explanation; so does the graph, after its
-    // summary (updateAccessibleTexts).
-    for (Label *item : { lblQuads, lblQ1, lblQ2, lblQ3, lblQ4, lblQ5, Label4, Label2, lblFctrs })
-        describeItem(item, {});
-    picRoots->setAccessibleDescription(accessibleText("picRootsHint"));
+    // The highlighted items say that they open an explanation; the graph says it after its
+    // summary, which follows the state (updateAccessibleTexts).
+    for (const HighlightedItem &item : m_highlightedItems) {
+        if (item.accessibleName)
+            item.widget->setAccessibleName(accessibleText(item.accessibleName));
+        if (item.widget != m_graph)
+            describeItem(item, {});
+    }
+    m_popup->formula()->setAccessibleDescription(accessibleText("picRootsHint"));
 
-    picTitle->setAccessibleName(titleFirstWord() + u' ' + titleSecondWord());
-    picTitle->setAccessibleDescription(captionOf("Label18"));
+    m_titlePanel->setAccessibleName(titleFirstWord() + u' ' + titleSecondWord());
+    m_titlePanel->setAccessibleDescription(captionOf("Label18"));
 
     // The texts that follow the state are kept up to date only while a screen reader listens;
     // when one starts, they are brought up to date at once.
@@ -75,36 +71,35 @@ void ExplorerWindow::accessibilityActiveChanged(bool active)
 }
 
 // The descriptions that follow the state: each scroll bar's coefficient and arrow step, and
-// the summary of the graph as PlotGraph has just drawn it.
+// the summary of the graph as plotGraph has just drawn it.
 void ExplorerWindow::updateAccessibleTexts()
 {
-    const struct {
-        QScrollBar *bar;
-        const char *letter;
-    } bars[] = { { sclA, "Label5" }, { sclB, "Label6" }, { sclC, "Label7" } };
-    for (const auto &entry : bars) {
+    for (const Coefficient &coefficient : m_coefficients) {
         // What the bar itself sets: a typed value in force does not move the bar.
-        const double value = NumberText::coefficientFromPosition(entry.bar->value());
-        const double step = entry.bar->singleStep() / 10.0;
-        entry.bar->setAccessibleDescription(
+        const double value = NumberText::coefficientFromPosition(coefficient.bar->value());
+        const double step = coefficient.bar->singleStep() / 10.0;
+        coefficient.bar->setAccessibleDescription(
             accessibleText("scrollBarState")
-                .arg(captionOf(entry.letter), DecimalText::number(value),
+                .arg(captionOf(coefficient.letterLabel), DecimalText::number(value),
                     DecimalText::number(step)));
     }
-    if (m_explained != picPlot)
-        describeItem(picPlot, {});
+    if (m_popup->explainedItem() != m_graph) {
+        if (const HighlightedItem *graph = highlightedItem(m_graph))
+            describeItem(*graph, {});
+    }
 }
 
 // A highlighted item's description: the text of its explanation while that is open, else
-// what the item is and that it opens an explanation.
-void ExplorerWindow::describeItem(QWidget *item, const QString &explanationText)
+// what the item is (the graph's summary, while a screen reader listens) and that it opens an
+// explanation.
+void ExplorerWindow::describeItem(const HighlightedItem &item, const QString &explanationText)
 {
     if (!explanationText.isEmpty())
-        item->setAccessibleDescription(explanationText);
-    else if (item != picPlot)
-        item->setAccessibleDescription(accessibleText("highlighted"));
+        item.widget->setAccessibleDescription(explanationText);
+    else if (item.widget != m_graph)
+        item.widget->setAccessibleDescription(accessibleText(item.accessibleHint));
     else if (QAccessible::isActive())
-        item->setAccessibleDescription(
-            GraphSummary::describe(m_a, m_b, m_c, plotScale, m_curveDrawn) + QStringLiteral(". ")
-            + accessibleText("picPlotHint"));
+        item.widget->setAccessibleDescription(
+            GraphSummary::describe(a(), b(), c(), m_rangeScale, m_curveDrawn) + QStringLiteral(". ")
+            + accessibleText(item.accessibleHint));
 }

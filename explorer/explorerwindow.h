@@ -1,12 +1,14 @@
 #pragma once
 
+#include "explorer/explanationpopup.h"
+
 #include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
+
 class ABOUT;
-class ExplanationPopup;
-class ExplanationText;
 class HELP;
 class Label;
 class PictureBox;
@@ -16,19 +18,20 @@ class QRect;
 class QScrollBar;
 class QStyle;
 class QWindow;
-class Shape;
 class TextBox;
 
 // The explorer window "px", the program's main window. On one fixed screen laid out in twips
 // it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
 // bars, increment options and zoom buttons, the forms of the equation, the roots and the
 // factored form, an introduction and the title panel. It owns the coefficients a, b, c and
-// the zoom factor, and after every change redraws the graph and then the roots and factors,
-// so all three always belong to the same coefficients.
+// the scale of the graph, and after every change redraws the graph and then the roots and
+// factors, so all three always belong to the same coefficients.
 //
 // The arithmetic (box texts and number reading, roots and factors, the sampling of the curve)
-// lives in the pure units beside it; this class wires the controls to them and draws. The
-// explanation pop-ups and the menus are built in their own steps (createPopups, createMenus).
+// lives in the pure units beside it; this class wires the controls to them and draws. Its
+// code stands in four files: the behaviour (explorerwindow.cpp), the construction of the
+// controls at their fixed places (explorerwindowlayout.cpp), the fixed texts
+// (explorertexts.cpp) and what a screen reader is told (exploreraccessibility.cpp).
 class ExplorerWindow : public QMainWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
 
@@ -36,21 +39,25 @@ public:
     explicit ExplorerWindow(QWidget *parent = nullptr);
     ~ExplorerWindow() override;
 
-    // The window state: the coefficients in force and the zoom factor of the graph.
-    double a() const { return m_a; }
-    double b() const { return m_b; }
-    double c() const { return m_c; }
-    double zoomFactor() const { return plotScale; }
+    // The coefficients in force.
+    double a() const { return m_coefficients[0].value; }
+    double b() const { return m_coefficients[1].value; }
+    double c() const { return m_coefficients[2].value; }
+    // The scale s of the graph's visible range: the box shows -10·s to 10·s of both x and y,
+    // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
+    double rangeScale() const { return m_rangeScale; }
 
     // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
-    static QString captionOf(const char *control); // the designed caption of a control
-    static QString equationForm(int number); // lblQ1 .. lblQ5
+    static QString captionOf(const char *control); // a control's caption, by its object name
+    static QString equationForm(int number); // the five forms, 1 (lblQ1) to 5 (lblQ5)
     static QString squaredX(); // lblX2
     static QString unitCaption(); // printed in the plot's top-left corner
     static QString titleFirstWord();
     static QString titleSecondWord();
-    static QString explanation(int topic); // T1 .. T10 of the pop-ups
+    // The explanations of the pop-up, by topic 1 to 10; listHighlightedItems() says which
+    // item shows which.
+    static QString explanation(int topic);
     static QString accessibleText(const char *key); // what a screen reader is told
 
 protected:
@@ -59,23 +66,43 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Creation, in stacking order: each step lies above the ones before it.
+    // One coefficient: the box that shows it and takes a typed value, the scroll bar that sets
+    // it, and the value in force.
+    struct Coefficient {
+        TextBox *box = nullptr;
+        QScrollBar *bar = nullptr;
+        const char *letterLabel = nullptr; // the object name of the letter beside the bar
+        bool leadsEquation = false; // a's box shows no plus sign
+        double value = 0;
+    };
+
+    // Where an item stands in the Tab key's round: before every other control, or after all
+    // of them.
+    enum class TabPlace { First, Last };
+
+    // An item that explains itself when clicked: a highlighted label or the graph.
+    struct HighlightedItem {
+        QWidget *widget = nullptr;
+        int topic = 0; // its explanation()
+        ExplanationPopup::Placement placement = ExplanationPopup::Placement::Beside;
+        bool showsFormula = false; // the quadratic formula's picture opens with the text
+        Qt::FocusPolicy focusPolicy = Qt::TabFocus;
+        TabPlace tabPlace = TabPlace::Last;
+        const char *accessibleName = nullptr; // accessibleText() key; none: read by its text
+        const char *accessibleHint = nullptr; // accessibleText() key: that it explains itself
+    };
+
+    // Construction at fixed places, in stacking order: each step lies above the ones before
+    // it (explorerwindowlayout.cpp).
     void createCentralWidget();
     void createPanels();
     void createBevelLines();
     void createLabels();
-    void createPlot();
+    void createGraph();
     void createCoefficientControls();
     void createZoomButtons();
     void createTitlePanel();
-    void createPopups();
-    void createMenus();
-    void createTabOrder();
-    // Names and descriptions for screen readers (exploreraccessibility.cpp); the live ones are
-    // brought up to date by every PlotGraph and every change of the increment.
-    void createAccessibility();
-    void updateAccessibleTexts();
-    void accessibilityActiveChanged(bool active) override;
+    void createPopup();
 
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});
@@ -83,114 +110,78 @@ private:
     TextBox *createCoefficientBox(const char *name, const QRect &geometry);
     QRadioButton *createOption(QWidget *frame, const char *name, const QRect &geometry);
 
+    // The behaviour: what each control does, the menus, the Tab key's round.
+    void listHighlightedItems();
+    void connectControls();
+    void connectHighlightedItems();
+    void createMenus();
+    void createTabOrder();
+    const HighlightedItem *highlightedItem(const QWidget *widget) const;
+
+    // Names and descriptions for screen readers (exploreraccessibility.cpp); the live ones are
+    // brought up to date by every plotGraph and every change of the increment.
+    void createAccessibility();
+    void updateAccessibleTexts();
+    void accessibilityActiveChanged(bool active) override;
+    void describeItem(const HighlightedItem &item, const QString &explanationText);
+
     // Start-up (before the window is first shown), the title drawing, activation and shutdown.
-    void load();
+    void setInitialState();
     void drawTitlePanel();
-    void Form_Activate();
-    void noteFocusWindow(QWindow *window);
-    void Form_Unload();
+    void onActivated();
+    void onFocusWindowChanged(QWindow *window);
+    void closeOtherWindows();
 
     // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
-    void UpdateCoefficients();
-    double refreshCoefficient(QScrollBar *bar, TextBox *box, bool leadsEquation);
-    void applyTypedValue(TextBox *box, double &coefficient, bool leadsEquation);
-    void PlotGraph();
-    void DrawAxes();
-    void ShowRootsAndFactors();
+    void updateCoefficients();
+    void plotGraph();
+    void drawAxes();
+    void showRootsAndFactors();
 
-    // The controls' events, one handler each.
-    void sclA_Change();
-    void sclB_Change();
-    void sclC_Change();
-    void txtA_KeyPress();
-    void txtB_KeyPress();
-    void txtC_KeyPress();
-
-    void optSmll_Click();
-    void optMdm_Click();
-    void optLrg_Click();
-    void selectIncrement(QRadioButton *chosen, int smallStep);
-
-    void mnPrint_Click();
-    void mnExit_Click();
-    void mnSearch_Click();
-    void mnAbout_Click();
+    // The controls' events.
+    void onCoefficientBarChanged();
+    void onCoefficientBoxReturn(int index);
+    void onIncrementChosen(QRadioButton *chosen, int barStep);
+    void onPrintTriggered();
+    void zoom(double factor);
+    void explain(const HighlightedItem &item);
+    void onExplanationEnded(QWidget *item);
     template<typename Window> void showWindow(QPointer<Window> &window);
 
-    void btnZoomIn_Click();
-    void btnZoomOut_Click();
-    void zoom(double factor);
-
-    // The highlighted items open their explanations; a click in the text, a click on the
-    // formula or Escape hides it again.
-    void lblQuads_Click();
-    void lblQ1_Click();
-    void lblQ2_Click();
-    void lblQ3_Click();
-    void lblQ4_Click();
-    void lblQ5_Click();
-    void Label4_Click();
-    void Label2_Click();
-    void lblFctrs_Click();
-    void picPlot_Click();
-    void txtHelp_Click();
-    void picRoots_Click();
-    void explain(QWidget *item);
-    void hideExplanation(bool returnFocus);
-    void describeItem(QWidget *item, const QString &explanationText);
-
     // Window state.
-    double m_a = 0;
-    double m_b = 0;
-    double m_c = 0;
-    double plotScale = 1;
-    bool m_curveDrawn = false; // whether the last PlotGraph drew any of the curve
+    std::array<Coefficient, 3> m_coefficients;
+    double m_rangeScale = 1;
+    bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
 
     QStyle *m_scrollBarStyle = nullptr;
 
-    PictureBox *picPlot = nullptr;
-    PictureBox *picTitle = nullptr;
-    TextBox *txtA = nullptr;
-    TextBox *txtB = nullptr;
-    TextBox *txtC = nullptr;
-    QScrollBar *sclA = nullptr;
-    QScrollBar *sclB = nullptr;
-    QScrollBar *sclC = nullptr;
-    QRadioButton *optSmll = nullptr;
-    QRadioButton *optMdm = nullptr;
-    QRadioButton *optLrg = nullptr;
-    QPushButton *btnZoomIn = nullptr;
-    QPushButton *btnZoomOut = nullptr;
+    PictureBox *m_graph = nullptr; // picPlot
+    PictureBox *m_titlePanel = nullptr; // picTitle
+    // The increment options, by the step of the coefficients they choose.
+    QRadioButton *m_incrementTenth = nullptr; // optSmll, 0.1
+    QRadioButton *m_incrementOne = nullptr; // optMdm, 1
+    QRadioButton *m_incrementTen = nullptr; // optLrg, 10
+    QPushButton *m_zoomInButton = nullptr;
+    QPushButton *m_zoomOutButton = nullptr;
 
-    // The highlighted items, which open explanations.
-    Label *lblQuads = nullptr;
-    Label *lblQ1 = nullptr;
-    Label *lblQ2 = nullptr;
-    Label *lblQ3 = nullptr;
-    Label *lblQ4 = nullptr;
-    Label *lblQ5 = nullptr;
-    Label *Label4 = nullptr;
-    Label *Label2 = nullptr;
-    Label *lblFctrs = nullptr;
+    // The highlighted labels, which open explanations.
+    Label *m_equationHeading = nullptr; // Label4, "Equation"
+    Label *m_formsHeading = nullptr; // lblQuads, "Forms of Quadratic Equations"
+    std::array<Label *, 5> m_formLabels {}; // lblQ1 .. lblQ5
+    Label *m_rootsHeading = nullptr; // Label2, "Roots"
+    Label *m_factorsHeading = nullptr; // lblFctrs, "Factors"
 
-    Label *lblX2 = nullptr;
-    Label *lblXP = nullptr;
-    Label *lblXN = nullptr;
-    Label *lblFctr = nullptr;
+    Label *m_squaredXLabel = nullptr; // lblX2, between the a and b boxes
+    Label *m_firstRootLabel = nullptr; // lblXP
+    Label *m_secondRootLabel = nullptr; // lblXN
+    Label *m_factoredFormLabel = nullptr; // lblFctr
+
+    // The one list of the items that explain themselves, in the Tab key's order.
+    std::array<HighlightedItem, 10> m_highlightedItems;
+    ExplanationPopup *m_popup = nullptr;
 
     // The other windows, while they are open.
     QPointer<HELP> m_help;
     QPointer<ABOUT> m_about;
     bool m_focusToABox = true; // at the next activation: the first, or back from our windows
-
-    // The pop-up controls, made by createPopups().
-    ExplanationPopup *m_popup = nullptr;
-    ExplanationText *txtHelp = nullptr;
-    QWidget *picshdw = nullptr;
-    PictureBox *picRoots = nullptr;
-    // The item whose explanation is shown, and where the keyboard focus was when it opened:
-    // the item itself when it was opened from the keyboard. Hiding the explanation gives the
-    // focus back there rather than leave it on a hidden control.
-    QPointer<QWidget> m_explained;
-    QPointer<QWidget> m_focusBeforeExplanation;
 };

@@ -188,7 +188,7 @@ public:
                 return QStringLiteral("%1 shows \"%2\"").arg(m_roots[i]->objectName(), shown);
         }
 
-        const double zoom = m_window.zoomFactor();
+        const double zoom = m_window.rangeScale();
         const auto lines
             = PlotSampling::curve(a, b, c, zoom).size() + PlotSampling::axes(zoom).lines.size();
         if (m_plot->lineCount() != int(lines)) {

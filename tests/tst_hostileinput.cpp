@@ -212,9 +212,9 @@ void TestHostileInput::extremesTogetherAtEveryZoom()
         const double target = zoomStep == 0 ? PlotSampling::minScale
             : zoomStep == 1                 ? 1.0
                                             : PlotSampling::maxScale;
-        for (int clicks = 0; clicks < 300 && m_window->zoomFactor() != target; ++clicks)
+        for (int clicks = 0; clicks < 300 && m_window->rangeScale() != target; ++clicks)
             QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(m_window->zoomFactor(), target);
+        QCOMPARE(m_window->rangeScale(), target);
 
         for (const QString &a : values) {
             for (const QString &b : values) {

@@ -23,7 +23,7 @@ private slots:
 static QStringList visibleState(const ExplorerWindow &window)
 {
     QStringList state { QString::number(window.a(), 'g', 17), QString::number(window.b(), 'g', 17),
-        QString::number(window.c(), 'g', 17), QString::number(window.zoomFactor(), 'g', 17) };
+        QString::number(window.c(), 'g', 17), QString::number(window.rangeScale(), 'g', 17) };
     for (const char *name : { "txtA", "txtB", "txtC" })
         state << window.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
     for (const char *name : { "lblXP", "lblXN", "lblFctr" })

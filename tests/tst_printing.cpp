@@ -46,7 +46,7 @@ private:
     };
     State state() const
     {
-        return { m_window->a(), m_window->b(), m_window->c(), m_window->zoomFactor(),
+        return { m_window->a(), m_window->b(), m_window->c(), m_window->rangeScale(),
             m_window->findChild<QWidget *>(QStringLiteral("txtHelp"))->isVisible(),
             m_window->findChild<QWidget *>(QStringLiteral("picPlot"))->grab().toImage() };
     }
@@ -272,7 +272,7 @@ void TestPrinting::windowGoesOnWhileThePrintSystemWorks()
 
     print();
     QTRY_VERIFY_WITH_TIMEOUT(clicked, 60000);
-    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(m_window->rangeScale(), 0.5);
     QCOMPARE(messagesMeanwhile, 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_window->findChildren<QMessageBox *>().size(), 1, 20000);

@@ -526,9 +526,9 @@ QString TestStress::mismatch() const
             return QStringLiteral("%1 shows \"%2\", not \"%3\"")
                 .arg(d.box(i)->objectName(), shown, expected);
     }
-    if (m_window->zoomFactor() != m_model.zoom)
+    if (m_window->rangeScale() != m_model.zoom)
         return QStringLiteral("the zoom is %1, not %2")
-            .arg(m_window->zoomFactor())
+            .arg(m_window->rangeScale())
             .arg(m_model.zoom);
     const bool inAvailable = m_model.zoom * 0.5 >= PlotSampling::minScale;
     const bool outAvailable = m_model.zoom * 2 <= PlotSampling::maxScale;

@@ -76,7 +76,7 @@ void TestWayland::explorerTakesClicksAndKeys()
     auto *zoomOut = px.findChild<QPushButton *>(QStringLiteral("btnZoomOut"));
     QVERIFY(zoomOut);
     QTest::mouseClick(zoomOut, Qt::LeftButton);
-    QCOMPARE(px.zoomFactor(), 2.0);
+    QCOMPARE(px.rangeScale(), 2.0);
 
     auto *txtA = px.findChild<QLineEdit *>(QStringLiteral("txtA"));
     QVERIFY(txtA);
