@@ -3,7 +3,7 @@
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "app/translations.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(Fonts::sans(8.25, false));
     Translations::install();
 
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     return app.exec();
 }

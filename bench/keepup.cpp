@@ -14,8 +14,8 @@
 // a screen.
 
 #include "bench/benchsupport.h"
+#include "explorer/explorerwindow.h"
 #include "explorer/numbertext.h"
-#include "explorer/px21.h"
 #include "tests/scrollbarparts.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ struct Paint {
 
 // The explorer window, shown, with the controls the scenarios use and a log of plot paints.
 struct Explorer {
-    PX21 px;
+    ExplorerWindow px;
     QScrollBar *sclA = nullptr;
     QLineEdit *txtA = nullptr;
     QPushButton *btnZoomOut = nullptr;
@@ -100,7 +100,7 @@ struct Explorer {
         benchApp()->handled = [this](QObject *receiver, QEvent::Type type) {
             if (type == QEvent::Paint && receiver == picPlot)
                 paints.push_back(
-                    { clock.nsecsElapsed(), txtA->text(), QString::number(px.zoomFactor()) });
+                    { clock.nsecsElapsed(), txtA->text(), QString::number(px.rangeScale()) });
         };
         return true;
     }
@@ -275,7 +275,7 @@ void zoomClicks(benchmark::State &state, int intervalMs)
         if (!explorer.open(state))
             return;
         std::vector<QString> texts;
-        double zoom = explorer.px.zoomFactor();
+        double zoom = explorer.px.rangeScale();
         for (int k = 0; k < steps; ++k) {
             zoom *= 2;
             texts.push_back(QString::number(zoom));
@@ -295,7 +295,7 @@ void zoomClicks(benchmark::State &state, int intervalMs)
             return;
         }
         runEventLoop(200);
-        if (explorer.px.zoomFactor() != zoom) {
+        if (explorer.px.rangeScale() != zoom) {
             state.SkipWithError("the clicks did not all zoom out");
             return;
         }

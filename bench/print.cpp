@@ -5,7 +5,7 @@
 //               window as it is after start-up, shown offscreen
 
 #include "bench/benchsupport.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/printing.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ namespace {
 
 void printPdf(benchmark::State &state)
 {
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QCoreApplication::processEvents();
     QTemporaryDir dir;

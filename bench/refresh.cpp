@@ -1,28 +1,28 @@
 // px-bench-refresh: the cost of one full refresh of the explorer window at each zoom factor.
 //
-// A refresh is UpdateCoefficients -> PlotGraph -> ShowRootsAndFactors. It is measured at
+// A refresh is updateCoefficients -> plotGraph -> showRootsAndFactors. It is measured at
 // three depths, so that a slow figure shows where the time goes:
 //
 //   refresh/logic/scale:S   the pure work: three coefficients from scroll-bar positions and
 //                           their box texts, the axes and the curve, the roots and factors
 //   refresh/plot/scale:S    the same, plus drawing the plot into a PictureBox of the plot's
-//                           size, as PlotGraph draws it, and one paint of the box into an image
+//                           size, as plotGraph draws it, and one paint of the box into an image
 //   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
 //                           position runs the whole chain, writing the labels included, and
 //                           the plot's own paint that follows (not the rest of the screen)
 //
-// The window figure needs nothing of PX21 but its controls, found by object name: sclA (its
-// change runs UpdateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and lblXP (to
-// check that the refresh ran). Until they exist the figure is "n/a". PX21's refresh routines
-// stay private; a test hook is not needed.
+// The window figure needs nothing of ExplorerWindow but its controls, found by object name:
+// sclA (its change runs updateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and
+// lblXP (to check that the refresh ran). Until they exist the figure is "n/a". The window's
+// refresh routines stay private; a test hook is not needed.
 //
 // The coefficient a alternates between 1 and 1.1 from one refresh to the next, as a scroll
 // bar held down would change it, so no result can be carried over.
 
 #include "bench/benchsupport.h"
+#include "explorer/explorerwindow.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
-#include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
 #include "ui/colours.h"
 #include "ui/picturebox.h"
@@ -121,13 +121,13 @@ void refreshPlot(benchmark::State &state, double scale)
 
 void refreshWindow(benchmark::State &state, double scale)
 {
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QCoreApplication::processEvents();
     auto *sclA = BenchSupport::control<QScrollBar>(&px, "sclA");
     auto *lblXP = BenchSupport::control<QLabel>(&px, "lblXP");
     if (!sclA || !lblXP) {
-        BenchSupport::notAvailable(state, QStringLiteral("PX21 has no sclA/lblXP yet"));
+        BenchSupport::notAvailable(state, QStringLiteral("ExplorerWindow has no sclA/lblXP yet"));
         for (auto _ : state) { }
         return;
     }

@@ -38,45 +38,48 @@ ExplanationPopup::ExplanationPopup(QWidget *interior)
 {
     // Creation order is stacking order: the formula's shadow lies over the introduction
     // labels, the formula over its shadow, and the text box above everything.
-    m_picshdw2 = new Shape(Colours::black, false, interior);
-    m_picshdw2->setObjectName(QStringLiteral("picshdw2"));
-    m_picshdw2->setGeometry(Twips::rect(6000, 2160, 3015, 1095));
+    m_formulaShadow = new Shape(Colours::black, false, interior);
+    m_formulaShadow->setObjectName(QStringLiteral("picshdw2"));
+    m_formulaShadow->setGeometry(Twips::rect(6000, 2160, 3015, 1095));
 
     auto *shadow = new PictureBox(interior);
     shadow->setObjectName(QStringLiteral("picshdw"));
     shadow->resize(Twips::size(3735, 1815));
     shadow->setBackColor(Colours::black);
     shadow->setFocusPolicy(Qt::TabFocus);
-    m_picshdw = shadow;
+    m_textShadow = shadow;
 
     createFormula(interior);
     createTextBox(interior);
 
-    for (QWidget *control : { static_cast<QWidget *>(m_txtHelp), m_picshdw,
-             static_cast<QWidget *>(m_picRoots), m_picshdw2 })
+    for (QWidget *control : { static_cast<QWidget *>(m_text), m_textShadow,
+             static_cast<QWidget *>(m_formula), m_formulaShadow })
         control->hide();
+
+    connect(m_text, &ExplanationText::clicked, this, [this] { dismiss(FocusReturn::IfInside); });
+    connect(m_formula, &PictureBox::clicked, this, [this] { dismiss(FocusReturn::IfInside); });
 }
 
 void ExplanationPopup::createTextBox(QWidget *interior)
 {
-    m_txtHelp = new ExplanationText(interior);
-    m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    m_txtHelp->resize(Twips::size(3735, 1815));
+    m_text = new ExplanationText(interior);
+    m_text->setObjectName(QStringLiteral("txtHelp"));
+    m_text->resize(Twips::size(3735, 1815));
     // Nothing ever reads the text back and the next item replaces it, so the box does not
     // take typing; it still takes the focus, for scrolling with the keyboard.
-    m_txtHelp->setReadOnly(true);
-    m_txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-    m_txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_txtHelp->setLineWidth(1);
-    m_txtHelp->viewport()->setCursor(Qt::PointingHandCursor);
-    QPalette colours = m_txtHelp->palette();
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_text->setLineWidth(1);
+    m_text->viewport()->setCursor(Qt::PointingHandCursor);
+    QPalette colours = m_text->palette();
     colours.setColor(QPalette::Base, Colours::lightGrey);
     colours.setColor(QPalette::Text, Colours::purple);
     colours.setColor(QPalette::WindowText, Colours::black);
-    m_txtHelp->setPalette(colours);
+    m_text->setPalette(colours);
 }
 
 void ExplanationPopup::createFormula(QWidget *interior)
@@ -87,7 +90,7 @@ void ExplanationPopup::createFormula(QWidget *interior)
     box->setBackColor(Colours::lightGrey);
     box->setBorder(true);
     box->setFocusPolicy(Qt::TabFocus);
-    m_picRoots = box;
+    m_formula = box;
 
     // The formula x = (-b ± √(b² - 4ac)) / 2a, laid out in twips from the box's interior; the
     // gaps in the numerator leave room for the radical sign and the exponent.
@@ -134,9 +137,10 @@ void ExplanationPopup::createFormula(QWidget *interior)
     }
 }
 
-// The blanks of the numerator leave room for the radical sign. A substitute font may set them
-// narrower than the designed face did; the blanks are then widened just enough for the b
-// under the radical to stand clear of its up-stroke, so the picture still reads as the formula.
+// The blanks of the numerator leave room for the radical sign, counted in MS Sans Serif. A
+// substitute face (Liberation Sans, as a rule) may set them narrower; the blanks are then
+// widened just enough for the b under the radical to stand clear of its up-stroke, so the
+// picture still reads as the formula.
 void ExplanationPopup::fitNumeratorToRadical(QLabel *numerator, int radicalRight)
 {
     const QString text = numerator->text();
@@ -154,44 +158,74 @@ void ExplanationPopup::fitNumeratorToRadical(QLabel *numerator, int radicalRight
     numerator->setFont(font);
 }
 
-void ExplanationPopup::show(
-    const QRect &item, const QString &text, bool formula, Placement placement)
+void ExplanationPopup::explain(
+    QWidget *item, const QString &text, bool withFormula, Placement placement)
 {
-    m_txtHelp->setVisible(true);
-    m_picshdw->setVisible(true);
-    m_picshdw2->setVisible(formula);
-    m_picRoots->setVisible(formula);
+    if (!hasFocus())
+        m_focusBeforeExplanation = m_text->window()->focusWidget();
+    if (m_explained && m_explained != item)
+        emit explanationEnded(m_explained);
+    m_explained = item;
+    showParts(item->geometry(), text, withFormula, placement);
+}
+
+// The focus goes back to where it was when the explanation opened, so that it never stays on
+// a control that is now hidden: always for Escape, and for a click when the click has put the
+// focus into the text.
+void ExplanationPopup::dismiss(FocusReturn focusReturn)
+{
+    if (focusReturn == FocusReturn::Always || hasFocus()) {
+        QWidget *back = m_focusBeforeExplanation;
+        if (back && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+        else if (hasFocus() && m_focusFallback)
+            m_focusFallback->setFocus(Qt::OtherFocusReason);
+    }
+    hideParts();
+    if (m_explained)
+        emit explanationEnded(m_explained);
+    m_explained = nullptr;
+    m_focusBeforeExplanation = nullptr;
+}
+
+void ExplanationPopup::showParts(
+    const QRect &item, const QString &text, bool withFormula, Placement placement)
+{
+    m_text->setVisible(true);
+    m_textShadow->setVisible(true);
+    m_formulaShadow->setVisible(withFormula);
+    m_formula->setVisible(withFormula);
 
     // The corner is the item's right edge; it is not kept inside the window.
     const int x = item.left() + item.width();
-    const int y = placement == Placement::Beside ? item.top() : item.top() - m_txtHelp->height();
-    m_txtHelp->move(x, y);
-    m_picshdw->move(x + shadowOffset, y + shadowOffset);
+    const int y = placement == Placement::Beside ? item.top() : item.top() - m_text->height();
+    m_text->move(x, y);
+    m_textShadow->move(x + shadowOffset, y + shadowOffset);
 
-    m_txtHelp->setPlainText(text);
-    m_txtHelp->moveCursor(QTextCursor::Start);
-    m_txtHelp->verticalScrollBar()->setValue(0);
+    m_text->setPlainText(text);
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->verticalScrollBar()->setValue(0);
 }
 
-void ExplanationPopup::hide()
+void ExplanationPopup::hideParts()
 {
-    m_txtHelp->setVisible(false);
-    m_picshdw->setVisible(false);
-    m_picshdw2->setVisible(false);
-    m_picRoots->setVisible(false);
+    m_text->setVisible(false);
+    m_textShadow->setVisible(false);
+    m_formulaShadow->setVisible(false);
+    m_formula->setVisible(false);
 }
 
 bool ExplanationPopup::isShown() const
 {
-    return !m_txtHelp->isHidden();
+    return !m_text->isHidden();
 }
 
 bool ExplanationPopup::hasFocus() const
 {
     // The window's focus, also while another window is the active one.
-    QWidget *const focus = m_txtHelp->window()->focusWidget();
+    QWidget *const focus = m_text->window()->focusWidget();
     for (const QWidget *control :
-        { static_cast<QWidget *>(m_txtHelp), m_picshdw, static_cast<QWidget *>(m_picRoots) }) {
+        { static_cast<QWidget *>(m_text), m_textShadow, static_cast<QWidget *>(m_formula) }) {
         if (focus && (focus == control || control->isAncestorOf(focus)))
             return true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "explorer/explorerwindow.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
-#include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
 #include "tests/scrollbarparts.h"
 #include "ui/picturebox.h"
@@ -30,7 +30,7 @@
 // The driver does not know what an action should change; the tests that use it do.
 class ExplorerDriver {
 public:
-    explicit ExplorerDriver(PX21 &window)
+    explicit ExplorerDriver(ExplorerWindow &window)
         : m_window(window)
         , m_interior(window.centralWidget())
         , m_plot(find<PictureBox>("picPlot"))
@@ -54,7 +54,7 @@ public:
         return found;
     }
 
-    PX21 &window() const { return m_window; }
+    ExplorerWindow &window() const { return m_window; }
     QLineEdit *box(int index) const { return m_boxes[index]; }
     QScrollBar *bar(int index) const { return m_bars[index]; }
     PictureBox *plot() const { return m_plot; }
@@ -188,7 +188,7 @@ public:
                 return QStringLiteral("%1 shows \"%2\"").arg(m_roots[i]->objectName(), shown);
         }
 
-        const double zoom = m_window.zoomFactor();
+        const double zoom = m_window.rangeScale();
         const auto lines
             = PlotSampling::curve(a, b, c, zoom).size() + PlotSampling::axes(zoom).lines.size();
         if (m_plot->lineCount() != int(lines)) {
@@ -246,7 +246,7 @@ public:
     }
 
 private:
-    PX21 &m_window;
+    ExplorerWindow &m_window;
     QWidget *m_interior;
     PictureBox *m_plot;
     QLabel *m_roots[3];

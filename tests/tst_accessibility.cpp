@@ -3,8 +3,8 @@
 // and after changes, the announcements of those changes, the press actions of the highlighted
 // items, and the keyboard's way to the scroll bars and the graph's explanation.
 
+#include "explorer/explorerwindow.h"
 #include "explorer/graphsummary.h"
-#include "explorer/px21.h"
 #include "tests/scrollbarparts.h"
 
 #include <QAccessible>
@@ -109,7 +109,7 @@ private:
     }
 
     bool m_announcing = false;
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestAccessibility::initTestCase()
@@ -121,7 +121,7 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -295,7 +295,7 @@ void TestAccessibility::highlightedItemsCanBePressed()
     actions->doAction(QAccessibleActionInterface::pressAction());
     auto *text = control<QPlainTextEdit>("txtHelp");
     QVERIFY(text->isVisible());
-    QCOMPARE(text->toPlainText(), PX21::explanation(topic));
+    QCOMPARE(text->toPlainText(), ExplorerWindow::explanation(topic));
     QCOMPARE(control("picRoots")->isVisible(), formula);
 
     // The formula's press hides it all again, as its click does.
@@ -429,7 +429,7 @@ void TestAccessibility::spaceOnTheGraphExplains()
     QVERIFY(!text->isVisible());
     QTest::keyClick(graph, Qt::Key_Space);
     QVERIFY(text->isVisible());
-    QCOMPARE(text->toPlainText(), PX21::explanation(10));
+    QCOMPARE(text->toPlainText(), ExplorerWindow::explanation(10));
     QCOMPARE(text->pos(), QPoint(209, 8));
 
     QWidget *roots = control("Label2");
@@ -484,7 +484,7 @@ void TestAccessibility::explanationIsToldToTheFocusedItem()
     announced.clear();
     QTest::keyClick(widget, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), widget);
-    QCOMPARE(face->text(QAccessible::Description), PX21::explanation(topic));
+    QCOMPARE(face->text(QAccessible::Description), ExplorerWindow::explanation(topic));
     if (m_announcing)
         QVERIFY(wasAnnounced(qPrintable(item), QAccessible::DescriptionChanged));
 

@@ -2,8 +2,8 @@
 // order, and the coefficient controls, the graph and the zoom driven by real mouse clicks and
 // key presses.
 
+#include "explorer/explorerwindow.h"
 #include "explorer/plotsampling.h"
-#include "explorer/px21.h"
 #include "explorer/rootsfactors.h"
 #include "tests/scrollbarparts.h"
 #include "ui/colours.h"
@@ -159,12 +159,12 @@ private:
     void checkRootsAndFactors() const;
     void type(QLineEdit *target, const QString &text, bool enter);
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestExplorerWindow::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -205,7 +205,7 @@ void TestExplorerWindow::startUpState()
     QCOMPARE(m_window->a(), 1.0);
     QCOMPARE(m_window->b(), 1.0);
     QCOMPARE(m_window->c(), 1.0);
-    QCOMPARE(m_window->zoomFactor(), 1.0);
+    QCOMPARE(m_window->rangeScale(), 1.0);
 
     QVERIFY(control<QRadioButton>("optMdm")->isChecked());
     QVERIFY(!control<QRadioButton>("optSmll")->isChecked());
@@ -254,7 +254,7 @@ void TestExplorerWindow::startUpRefreshesInOrder()
 {
     StartUpLog watch;
     qApp->installEventFilter(&watch);
-    const PX21 window;
+    const ExplorerWindow window;
     qApp->removeEventFilter(&watch);
 
     const QStringList expected = {
@@ -404,7 +404,7 @@ void TestExplorerWindow::creditStaysClearOfTheTitle()
     QVERIFY(credit->x() >= 0);
 
     const QFontMetrics metrics(title->font());
-    const int titleRight = 10 + metrics.horizontalAdvance(PX21::titleFirstWord());
+    const int titleRight = 10 + metrics.horizontalAdvance(ExplorerWindow::titleFirstWord());
     QVERIFY2(credit->x() > titleRight,
         qPrintable(QStringLiteral("credit from %1, title to %2").arg(credit->x()).arg(titleRight)));
 }
@@ -947,24 +947,24 @@ void TestExplorerWindow::zoomInAndOut()
     const QString factors = control<QLabel>("lblFctr")->text();
 
     QTest::mouseClick(zoomIn, Qt::LeftButton);
-    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(m_window->rangeScale(), 0.5);
     QCOMPARE(plot()->scaleRect(), QRectF(-50, -50, 100, 100));
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 0.5));
     QCOMPARE(control<QLabel>("lblFctr")->text(), factors);
 
     QTest::mouseClick(zoomOut, Qt::LeftButton);
     QTest::mouseClick(zoomOut, Qt::LeftButton);
-    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(m_window->rangeScale(), 2.0);
     QCOMPARE(plot()->scaleRect(), QRectF(-200, -200, 400, 400));
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 2));
 
     // Coefficient changes keep the zoom.
     clickPart(bar("sclB"), QStyle::SC_ScrollBarSubLine);
-    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(m_window->rangeScale(), 2.0);
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 2, 1, 2));
 
     QTest::mouseClick(zoomIn, Qt::LeftButton);
-    QCOMPARE(m_window->zoomFactor(), 1.0);
+    QCOMPARE(m_window->rangeScale(), 1.0);
     QCOMPARE(plot()->scaleRect(), QRectF(-100, -100, 200, 200));
 }
 
@@ -978,13 +978,13 @@ void TestExplorerWindow::zoomLimitsDisableTheButtons()
         QTest::mouseClick(zoomIn, Qt::LeftButton);
         ++clicks;
     }
-    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    QCOMPARE(m_window->rangeScale(), PlotSampling::minScale);
     QVERIFY(zoomOut->isEnabled());
     QCOMPARE(plot()->scaleRect().width(), 200 * PlotSampling::minScale);
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, PlotSampling::minScale));
     // A click on the unavailable button does nothing.
     QTest::mouseClick(zoomIn, Qt::LeftButton);
-    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    QCOMPARE(m_window->rangeScale(), PlotSampling::minScale);
 
     QTest::mouseClick(zoomOut, Qt::LeftButton);
     QVERIFY(zoomIn->isEnabled());
@@ -992,7 +992,7 @@ void TestExplorerWindow::zoomLimitsDisableTheButtons()
         QTest::mouseClick(zoomOut, Qt::LeftButton);
         ++clicks;
     }
-    QCOMPARE(m_window->zoomFactor(), PlotSampling::maxScale);
+    QCOMPARE(m_window->rangeScale(), PlotSampling::maxScale);
     QVERIFY(zoomIn->isEnabled());
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, PlotSampling::maxScale));
     QTest::mouseClick(zoomIn, Qt::LeftButton);
@@ -1029,11 +1029,11 @@ void TestExplorerWindow::zoomKeys()
     const int zoomOutModifiers = inModifiers;
 
     key(inKey, inModifiers);
-    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(m_window->rangeScale(), 0.5);
     QCOMPARE(plot()->scaleRect(), QRectF(-50, -50, 100, 100));
     key(Qt::Key_Minus, zoomOutModifiers);
     key(Qt::Key_Minus, zoomOutModifiers);
-    QCOMPARE(m_window->zoomFactor(), 2.0);
+    QCOMPARE(m_window->rangeScale(), 2.0);
     QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, 1, 1, 2));
     // The keys type nothing and leave the focus where it is.
     QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
@@ -1041,9 +1041,9 @@ void TestExplorerWindow::zoomKeys()
 
     for (int i = 0; i < 1000 && control<QPushButton>("btnZoomIn")->isEnabled(); ++i)
         key(inKey, inModifiers);
-    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    QCOMPARE(m_window->rangeScale(), PlotSampling::minScale);
     key(inKey, inModifiers);
-    QCOMPARE(m_window->zoomFactor(), PlotSampling::minScale);
+    QCOMPARE(m_window->rangeScale(), PlotSampling::minScale);
 }
 
 // The program ends with the explorer window: closing it ends the event loop.

@@ -5,7 +5,7 @@
 // background. The scale factor is read when the application starts, so each row runs this
 // program again at its scale.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -111,12 +111,12 @@ private:
     }
 
     const double m_scale = scaleOfThisRun();
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestAtScale::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

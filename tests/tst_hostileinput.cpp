@@ -34,13 +34,13 @@ private slots:
 private:
     void checkWholeWindow();
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
     std::unique_ptr<ExplorerDriver> m_driver;
 };
 
 void TestHostileInput::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_driver = std::make_unique<ExplorerDriver>(*m_window);
@@ -212,9 +212,9 @@ void TestHostileInput::extremesTogetherAtEveryZoom()
         const double target = zoomStep == 0 ? PlotSampling::minScale
             : zoomStep == 1                 ? 1.0
                                             : PlotSampling::maxScale;
-        for (int clicks = 0; clicks < 300 && m_window->zoomFactor() != target; ++clicks)
+        for (int clicks = 0; clicks < 300 && m_window->rangeScale() != target; ++clicks)
             QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(m_window->zoomFactor(), target);
+        QCOMPARE(m_window->rangeScale(), target);
 
         for (const QString &a : values) {
             for (const QString &b : values) {

@@ -3,7 +3,7 @@
 // F10 again leave it and give the focus back, Enter runs a command placed on the bar.
 
 #include "about/aboutwindow.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@ namespace {
 std::unique_ptr<QMainWindow> makeWindow(const QString &kind)
 {
     if (kind == QLatin1String("px"))
-        return std::make_unique<PX21>();
+        return std::make_unique<ExplorerWindow>();
     if (kind == QLatin1String("Help"))
         return std::make_unique<HELP>();
     return std::make_unique<ABOUT>();

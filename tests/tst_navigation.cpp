@@ -2,7 +2,7 @@
 // window at most, the focus coming back to the a box, and the shutdown closing everything.
 
 #include "about/aboutwindow.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
 
 #include <QAction>
@@ -66,12 +66,12 @@ private:
         return found;
     }
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestNavigation::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

@@ -2,7 +2,7 @@
 // keyboard alone: where each item's text opens, what it shows, which clicks and keys hide it
 // and which do not, and where the keyboard focus goes meanwhile.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,12 +82,12 @@ private:
         return out;
     }
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestPopups::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -149,7 +149,7 @@ void TestPopups::eachItemExplainsItself()
     QCOMPARE(control("picshdw")->pos(), corner + QPoint(8, 8));
     QCOMPARE(control("picshdw")->size(), QSize(249, 121));
     QVERIFY2(text()->toPlainText().startsWith(beginning), qPrintable(text()->toPlainText()));
-    QCOMPARE(text()->toPlainText(), PX21::explanation(topic));
+    QCOMPARE(text()->toPlainText(), ExplorerWindow::explanation(topic));
     QCOMPARE(text()->verticalScrollBar()->value(), 0);
     // The formula picture and its shadow never move.
     QCOMPARE(control("picRoots")->geometry(), QRect(392, 136, 201, 73));
@@ -165,11 +165,11 @@ void TestPopups::switchingItemsMovesTheSameBox()
     QCOMPARE(shown(), QStringLiteral("1100"));
     QCOMPARE(text(), box);
     QCOMPARE(box->pos(), QPoint(377, 60));
-    QCOMPARE(box->toPlainText(), PX21::explanation(2));
+    QCOMPARE(box->toPlainText(), ExplorerWindow::explanation(2));
     click("Label2");
     QCOMPARE(shown(), QStringLiteral("1111"));
     QCOMPARE(box->pos(), QPoint(377, 224));
-    QCOMPARE(box->toPlainText(), PX21::explanation(8));
+    QCOMPARE(box->toPlainText(), ExplorerWindow::explanation(8));
 }
 
 void TestPopups::theSameItemAgainShowsTheTextFromItsBeginning()
@@ -210,7 +210,8 @@ void TestPopups::clicksThatHide()
     // A click does not take the focus to a label: it is back in the a box, where it was.
     QCOMPARE(focusName(), QStringLiteral("txtA"));
     // The box keeps its place and text until the next show.
-    QCOMPARE(text()->toPlainText(), PX21::explanation(first == QLatin1String("lblQ3") ? 4 : 8));
+    QCOMPARE(text()->toPlainText(),
+        ExplorerWindow::explanation(first == QLatin1String("lblQ3") ? 4 : 8));
 }
 
 void TestPopups::clicksThatDoNotHide_data()
@@ -307,7 +308,7 @@ void TestPopups::everyExplanationFromTheKeyboard()
             press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(shown(), QLatin1String(item.visible));
             QCOMPARE(text()->pos(), item.corner);
-            QCOMPARE(text()->toPlainText(), PX21::explanation(item.topic));
+            QCOMPARE(text()->toPlainText(), ExplorerWindow::explanation(item.topic));
             QCOMPARE(focusName(), focus);
             press(Qt::Key_Escape);
             QCOMPARE(shown(), QStringLiteral("0000"));

@@ -3,7 +3,7 @@
 // (A printer that cannot be started, and the answers of the print system to the menu's
 // Print, are tried in tst_printing.)
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/printing.h"
 
 #include <QFileInfo>
@@ -20,10 +20,10 @@ private slots:
 };
 
 // Everything the user sees of the window's state.
-static QStringList visibleState(const PX21 &window)
+static QStringList visibleState(const ExplorerWindow &window)
 {
     QStringList state { QString::number(window.a(), 'g', 17), QString::number(window.b(), 'g', 17),
-        QString::number(window.c(), 'g', 17), QString::number(window.zoomFactor(), 'g', 17) };
+        QString::number(window.c(), 'g', 17), QString::number(window.rangeScale(), 'g', 17) };
     for (const char *name : { "txtA", "txtB", "txtC" })
         state << window.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
     for (const char *name : { "lblXP", "lblXN", "lblFctr" })
@@ -45,7 +45,7 @@ void TestPrintFaults::printerThatLosesEveryByte()
     if (!QFileInfo(full).isWritable())
         QSKIP("no /dev/full to write to");
 
-    PX21 window;
+    ExplorerWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label2")), Qt::LeftButton);

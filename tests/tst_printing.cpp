@@ -3,7 +3,7 @@
 // over the window, while the window goes on; and when there is no printer, or the printer
 // fails, the user is told once and the window is left as it was.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "tests/fakeprintsystem.h"
 #include "ui/printing.h"
 
@@ -46,7 +46,7 @@ private:
     };
     State state() const
     {
-        return { m_window->a(), m_window->b(), m_window->c(), m_window->zoomFactor(),
+        return { m_window->a(), m_window->b(), m_window->c(), m_window->rangeScale(),
             m_window->findChild<QWidget *>(QStringLiteral("txtHelp"))->isVisible(),
             m_window->findChild<QWidget *>(QStringLiteral("picPlot"))->grab().toImage() };
     }
@@ -59,12 +59,12 @@ private:
     // The page as pdftoppm sees it at the resolution given, or a null image.
     static QImage pageImage(const QString &pdf, int dpi);
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
 };
 
 void TestPrinting::init()
 {
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -272,7 +272,7 @@ void TestPrinting::windowGoesOnWhileThePrintSystemWorks()
 
     print();
     QTRY_VERIFY_WITH_TIMEOUT(clicked, 60000);
-    QCOMPARE(m_window->zoomFactor(), 0.5);
+    QCOMPARE(m_window->rangeScale(), 0.5);
     QCOMPARE(messagesMeanwhile, 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_window->findChildren<QMessageBox *>().size(), 1, 20000);

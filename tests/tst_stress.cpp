@@ -131,7 +131,7 @@ private:
     void countAndCheck(const QString &what);
     QString mismatch() const;
 
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
     std::unique_ptr<ExplorerDriver> m_driver;
     Model m_model;
     QRandomGenerator m_random;
@@ -172,7 +172,7 @@ void TestStress::randomUserActions()
     }
     const QByteArray helpBefore = checksum(help);
 
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_driver = std::make_unique<ExplorerDriver>(*m_window);
@@ -526,9 +526,9 @@ QString TestStress::mismatch() const
             return QStringLiteral("%1 shows \"%2\", not \"%3\"")
                 .arg(d.box(i)->objectName(), shown, expected);
     }
-    if (m_window->zoomFactor() != m_model.zoom)
+    if (m_window->rangeScale() != m_model.zoom)
         return QStringLiteral("the zoom is %1, not %2")
-            .arg(m_window->zoomFactor())
+            .arg(m_window->rangeScale())
             .arg(m_model.zoom);
     const bool inAvailable = m_model.zoom * 0.5 >= PlotSampling::minScale;
     const bool outAvailable = m_model.zoom * 2 <= PlotSampling::maxScale;

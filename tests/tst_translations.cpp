@@ -1,6 +1,6 @@
 #include "about/aboutwindow.h"
 #include "app/translations.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
 #include "tests/explorerdriver.h"
 #include "ui/framebox.h"
@@ -73,8 +73,8 @@ static int reportLanguage(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QString language = Translations::install();
-    const QString report = language + u'\n' + QCoreApplication::translate("PX21", "Roots") + u'\n'
-        + QCoreApplication::translate("QPlatformTheme", "Cancel") + u'\n';
+    const QString report = language + u'\n' + QCoreApplication::translate("ExplorerWindow", "Roots")
+        + u'\n' + QCoreApplication::translate("QPlatformTheme", "Cancel") + u'\n';
     std::fputs(report.toUtf8().constData(), stdout);
     return 0;
 }
@@ -204,7 +204,7 @@ void TestTranslations::everyCompiledTranslationLoads()
         QVERIFY2(own.load(name, QStringLiteral(":/i18n")), qPrintable(name));
         QVERIFY(!own.isEmpty());
         QVERIFY2(name.endsWith(QStringLiteral("_%1.qm").arg(own.language())), qPrintable(name));
-        QVERIFY(own.translate("PX21", "Roots") != QLatin1String("Roots"));
+        QVERIFY(own.translate("ExplorerWindow", "Roots") != QLatin1String("Roots"));
         QTranslator qt;
         QVERIFY2(qt.load(QStringLiteral("qtbase_") + own.language(),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
@@ -352,7 +352,7 @@ void TestTranslations::captionsFitTheirPlaces()
     QFETCH(QString, language);
     QCOMPARE(Translations::install(QLocale(language)), language);
 
-    PX21 window;
+    ExplorerWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList faults = overflowing(&window);
@@ -361,8 +361,9 @@ void TestTranslations::captionsFitTheirPlaces()
     const PictureBox *plot = window.findChild<PictureBox *>(QStringLiteral("picPlot"));
     const QLabel *plusY = window.findChild<QLabel *>(QStringLiteral("Label13"));
     QVERIFY(plot && plusY);
-    if (QFontMetrics(plot->font()).horizontalAdvance(PX21::unitCaption() + u' ') > plusY->x())
-        faults << QStringLiteral("picPlot \"") + PX21::unitCaption() + u'"';
+    if (QFontMetrics(plot->font()).horizontalAdvance(ExplorerWindow::unitCaption() + u' ')
+        > plusY->x())
+        faults << QStringLiteral("picPlot \"") + ExplorerWindow::unitCaption() + u'"';
 
     // The words that stand for roots and factors too large to write.
     // a = 1E-300 and b = 1E+150 put the first root beyond any double.
@@ -408,7 +409,7 @@ void TestTranslations::numbersKeepTheirNotation()
     const auto shown = [&typed](const QString &language) {
         QLocale::setDefault(QLocale(language));
         Translations::install(QLocale(language));
-        PX21 window;
+        ExplorerWindow window;
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return QStringList();
@@ -435,7 +436,7 @@ void TestTranslations::numbersKeepTheirNotation()
 // in a coefficient box it is the decimal point the box reads.
 void TestTranslations::keypadDecimalKeyTypesAPoint()
 {
-    PX21 window;
+    ExplorerWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QLineEdit *b = ExplorerDriver(window).box(1);

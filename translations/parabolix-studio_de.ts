@@ -48,144 +48,7 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
 </context>
 <context>
-    <name>GraphSummary</name>
-    <message>
-        <source>Graph of %1: %2; %3</source>
-        <translation>Graph von %1: %2; %3</translation>
-    </message>
-    <message>
-        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
-        <translation>Graph einer Gleichung, deren Koeffizienten zu groß sind, um ihn zu beschreiben; %1</translation>
-    </message>
-    <message>
-        <source>visible range %1 to %2</source>
-        <translation>sichtbarer Bereich %1 bis %2</translation>
-    </message>
-    <message>
-        <source>it lies outside the visible range %1 to %2</source>
-        <translation>er liegt außerhalb des sichtbaren Bereichs %1 bis %2</translation>
-    </message>
-    <message>
-        <source>opens upward</source>
-        <translation>nach oben geöffnet</translation>
-    </message>
-    <message>
-        <source>opens downward</source>
-        <translation>nach unten geöffnet</translation>
-    </message>
-    <message>
-        <source>a straight line of slope %1</source>
-        <translation>eine Gerade mit der Steigung %1</translation>
-    </message>
-    <message>
-        <source>a horizontal line</source>
-        <translation>eine waagerechte Gerade</translation>
-    </message>
-    <message>
-        <source>vertex at (%1, %2)</source>
-        <translation>Scheitelpunkt bei (%1 | %2)</translation>
-    </message>
-    <message>
-        <source>vertex too far out to name</source>
-        <translation>Scheitelpunkt zu weit außerhalb, um ihn anzugeben</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1 and %2</source>
-        <translation>schneidet die x-Achse bei %1 und %2</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1</source>
-        <translation>schneidet die x-Achse bei %1</translation>
-    </message>
-    <message>
-        <source>touches the x axis at %1</source>
-        <translation>berührt die x-Achse bei %1</translation>
-    </message>
-    <message>
-        <source>does not cross the x axis</source>
-        <translation>schneidet die x-Achse nicht</translation>
-    </message>
-    <message>
-        <source>lies on the x axis</source>
-        <translation>liegt auf der x-Achse</translation>
-    </message>
-    <message>
-        <source>meets the x axis too far out to name</source>
-        <translation>trifft die x-Achse zu weit außerhalb, um die Stelle anzugeben</translation>
-    </message>
-</context>
-<context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Schreiben</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
-    </message>
-</context>
-<context>
-    <name>HelpTopics</name>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>das System nannte keinen Grund</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-%2.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-a folder of that name is in its place.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
-An ihrer Stelle steht ein Ordner dieses Namens.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is not an ordinary file.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
-Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is a link to a file that does not exist.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
-Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end:
-%2.</source>
-        <translation>Die Hilfedatei „%1“ konnte nicht bis zum Ende gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created:
-%2.</source>
-        <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden:
-%2.</translation>
-    </message>
-</context>
-<context>
-    <name>PX21</name>
+    <name>ExplorerWindow</name>
     <message>
         <source>File</source>
         <translation>Datei</translation>
@@ -441,6 +304,143 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Zum Schließen der Erklärung klicken oder die Leertaste drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Graph von %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Graph einer Gleichung, deren Koeffizienten zu groß sind, um ihn zu beschreiben; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>sichtbarer Bereich %1 bis %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>er liegt außerhalb des sichtbaren Bereichs %1 bis %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>nach oben geöffnet</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>nach unten geöffnet</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>eine Gerade mit der Steigung %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>eine waagerechte Gerade</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>Scheitelpunkt bei (%1 | %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>Scheitelpunkt zu weit außerhalb, um ihn anzugeben</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>schneidet die x-Achse bei %1 und %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>schneidet die x-Achse bei %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>berührt die x-Achse bei %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>schneidet die x-Achse nicht</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>liegt auf der x-Achse</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>trifft die x-Achse zu weit außerhalb, um die Stelle anzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+An ihrer Stelle steht ein Ordner dieses Namens.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden:
+Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht bis zum Ende gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -48,144 +48,7 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
 </context>
 <context>
-    <name>GraphSummary</name>
-    <message>
-        <source>Graph of %1: %2; %3</source>
-        <translation>Gráfica de %1: %2; %3</translation>
-    </message>
-    <message>
-        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
-        <translation>Gráfica de una ecuación cuyos coeficientes son demasiado grandes para describirla; %1</translation>
-    </message>
-    <message>
-        <source>visible range %1 to %2</source>
-        <translation>zona visible de %1 a %2</translation>
-    </message>
-    <message>
-        <source>it lies outside the visible range %1 to %2</source>
-        <translation>queda fuera de la zona visible de %1 a %2</translation>
-    </message>
-    <message>
-        <source>opens upward</source>
-        <translation>abierta hacia arriba</translation>
-    </message>
-    <message>
-        <source>opens downward</source>
-        <translation>abierta hacia abajo</translation>
-    </message>
-    <message>
-        <source>a straight line of slope %1</source>
-        <translation>una recta de pendiente %1</translation>
-    </message>
-    <message>
-        <source>a horizontal line</source>
-        <translation>una recta horizontal</translation>
-    </message>
-    <message>
-        <source>vertex at (%1, %2)</source>
-        <translation>vértice en (%1, %2)</translation>
-    </message>
-    <message>
-        <source>vertex too far out to name</source>
-        <translation>vértice demasiado lejano para indicarlo</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1 and %2</source>
-        <translation>corta el eje x en %1 y en %2</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1</source>
-        <translation>corta el eje x en %1</translation>
-    </message>
-    <message>
-        <source>touches the x axis at %1</source>
-        <translation>toca el eje x en %1</translation>
-    </message>
-    <message>
-        <source>does not cross the x axis</source>
-        <translation>no corta el eje x</translation>
-    </message>
-    <message>
-        <source>lies on the x axis</source>
-        <translation>coincide con el eje x</translation>
-    </message>
-    <message>
-        <source>meets the x axis too far out to name</source>
-        <translation>corta el eje x demasiado lejos para indicarlo</translation>
-    </message>
-</context>
-<context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lectura</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Escritura</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
-    </message>
-</context>
-<context>
-    <name>HelpTopics</name>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>el sistema no indicó el motivo</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-%2.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»:
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-a folder of that name is in its place.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»:
-en su lugar hay una carpeta con ese nombre.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is not an ordinary file.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»:
-no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is a link to a file that does not exist.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1»:
-es un enlace a un archivo que no existe.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end:
-%2.</source>
-        <translation>No se pudo leer el archivo de ayuda «%1» hasta el final:
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created:
-%2.</source>
-        <translation>El archivo de ayuda «%1» no existe y no se pudo crear:
-%2.</translation>
-    </message>
-</context>
-<context>
-    <name>PX21</name>
+    <name>ExplorerWindow</name>
     <message>
         <source>File</source>
         <translation>Archivo</translation>
@@ -441,6 +304,143 @@ es un enlace a un archivo que no existe.</translation>
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Haga clic o pulse Espacio para cerrar la explicación.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Gráfica de %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Gráfica de una ecuación cuyos coeficientes son demasiado grandes para describirla; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>zona visible de %1 a %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>queda fuera de la zona visible de %1 a %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>abierta hacia arriba</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>abierta hacia abajo</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>una recta de pendiente %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>una recta horizontal</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>vértice en (%1, %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>vértice demasiado lejano para indicarlo</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>corta el eje x en %1 y en %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>corta el eje x en %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>toca el eje x en %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>no corta el eje x</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>coincide con el eje x</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>corta el eje x demasiado lejos para indicarlo</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no indicó el motivo</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+en su lugar hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1»:
+es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>No se pudo leer el archivo de ayuda «%1» hasta el final:
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>El archivo de ayuda «%1» no existe y no se pudo crear:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -48,144 +48,7 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     </message>
 </context>
 <context>
-    <name>GraphSummary</name>
-    <message>
-        <source>Graph of %1: %2; %3</source>
-        <translation>Courbe de %1 : %2 ; %3</translation>
-    </message>
-    <message>
-        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
-        <translation>Courbe d’une équation dont les coefficients sont trop grands pour la décrire ; %1</translation>
-    </message>
-    <message>
-        <source>visible range %1 to %2</source>
-        <translation>zone visible de %1 à %2</translation>
-    </message>
-    <message>
-        <source>it lies outside the visible range %1 to %2</source>
-        <translation>elle est hors de la zone visible de %1 à %2</translation>
-    </message>
-    <message>
-        <source>opens upward</source>
-        <translation>tournée vers le haut</translation>
-    </message>
-    <message>
-        <source>opens downward</source>
-        <translation>tournée vers le bas</translation>
-    </message>
-    <message>
-        <source>a straight line of slope %1</source>
-        <translation>une droite de coefficient directeur %1</translation>
-    </message>
-    <message>
-        <source>a horizontal line</source>
-        <translation>une droite horizontale</translation>
-    </message>
-    <message>
-        <source>vertex at (%1, %2)</source>
-        <translation>sommet en (%1 ; %2)</translation>
-    </message>
-    <message>
-        <source>vertex too far out to name</source>
-        <translation>sommet trop éloigné pour être indiqué</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1 and %2</source>
-        <translation>coupe l’axe des abscisses en %1 et en %2</translation>
-    </message>
-    <message>
-        <source>crosses the x axis at %1</source>
-        <translation>coupe l’axe des abscisses en %1</translation>
-    </message>
-    <message>
-        <source>touches the x axis at %1</source>
-        <translation>touche l’axe des abscisses en %1</translation>
-    </message>
-    <message>
-        <source>does not cross the x axis</source>
-        <translation>ne coupe pas l’axe des abscisses</translation>
-    </message>
-    <message>
-        <source>lies on the x axis</source>
-        <translation>est confondue avec l’axe des abscisses</translation>
-    </message>
-    <message>
-        <source>meets the x axis too far out to name</source>
-        <translation>rencontre l’axe des abscisses trop loin pour être indiqué</translation>
-    </message>
-</context>
-<context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Écriture</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
-    </message>
-</context>
-<context>
-    <name>HelpTopics</name>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>le système n’a donné aucune raison</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-%2.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-a folder of that name is in its place.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
-un dossier du même nom se trouve à sa place.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is not an ordinary file.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
-ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read:
-it is a link to a file that does not exist.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
-c’est un lien vers un fichier qui n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; could not be read to its end:
-%2.</source>
-        <translation>Le fichier d’aide « %1 » n’a pas pu être lu jusqu’au bout :
-%2.</translation>
-    </message>
-    <message>
-        <source>The help topics file &quot;%1&quot; is missing and could not be created:
-%2.</source>
-        <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé :
-%2.</translation>
-    </message>
-</context>
-<context>
-    <name>PX21</name>
+    <name>ExplorerWindow</name>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
@@ -441,6 +304,143 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Cliquez ou appuyez sur Espace pour fermer l’explication.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSummary</name>
+    <message>
+        <source>Graph of %1: %2; %3</source>
+        <translation>Courbe de %1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>Graph of an equation whose coefficients are too large to describe; %1</source>
+        <translation>Courbe d’une équation dont les coefficients sont trop grands pour la décrire ; %1</translation>
+    </message>
+    <message>
+        <source>visible range %1 to %2</source>
+        <translation>zone visible de %1 à %2</translation>
+    </message>
+    <message>
+        <source>it lies outside the visible range %1 to %2</source>
+        <translation>elle est hors de la zone visible de %1 à %2</translation>
+    </message>
+    <message>
+        <source>opens upward</source>
+        <translation>tournée vers le haut</translation>
+    </message>
+    <message>
+        <source>opens downward</source>
+        <translation>tournée vers le bas</translation>
+    </message>
+    <message>
+        <source>a straight line of slope %1</source>
+        <translation>une droite de coefficient directeur %1</translation>
+    </message>
+    <message>
+        <source>a horizontal line</source>
+        <translation>une droite horizontale</translation>
+    </message>
+    <message>
+        <source>vertex at (%1, %2)</source>
+        <translation>sommet en (%1 ; %2)</translation>
+    </message>
+    <message>
+        <source>vertex too far out to name</source>
+        <translation>sommet trop éloigné pour être indiqué</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1 and %2</source>
+        <translation>coupe l’axe des abscisses en %1 et en %2</translation>
+    </message>
+    <message>
+        <source>crosses the x axis at %1</source>
+        <translation>coupe l’axe des abscisses en %1</translation>
+    </message>
+    <message>
+        <source>touches the x axis at %1</source>
+        <translation>touche l’axe des abscisses en %1</translation>
+    </message>
+    <message>
+        <source>does not cross the x axis</source>
+        <translation>ne coupe pas l’axe des abscisses</translation>
+    </message>
+    <message>
+        <source>lies on the x axis</source>
+        <translation>est confondue avec l’axe des abscisses</translation>
+    </message>
+    <message>
+        <source>meets the x axis too far out to name</source>
+        <translation>rencontre l’axe des abscisses trop loin pour être indiqué</translation>
+    </message>
+</context>
+<context>
+    <name>HELP</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+a folder of that name is in its place.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+un dossier du même nom se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is not an ordinary file.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read:
+it is a link to a file that does not exist.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu :
+c’est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; could not be read to its end:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » n’a pas pu être lu jusqu’au bout :
+%2.</translation>
+    </message>
+    <message>
+        <source>The help topics file &quot;%1&quot; is missing and could not be created:
+%2.</source>
+        <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé :
+%2.</translation>
     </message>
 </context>
 <context>

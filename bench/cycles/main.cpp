@@ -24,7 +24,7 @@
 //
 //   px-bench-cycles [CYCLES [WARMUP]]   platform from QT_QPA_PLATFORM (offscreen without a display)
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -197,7 +197,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(Fonts::sans(8.25, false));
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     settle();
 

@@ -4,7 +4,7 @@
 // about its file, which stands over that window.
 
 #include "about/aboutwindow.h"
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
 #include "tests/desktop/desktopsession.h"
 
@@ -60,7 +60,7 @@ private:
     QLineEdit *box(const char *name) const { return m_window->findChild<QLineEdit *>(name); }
 
     const DesktopSession &m_desktop;
-    std::unique_ptr<PX21> m_window;
+    std::unique_ptr<ExplorerWindow> m_window;
     QProcess m_other;
 };
 
@@ -68,7 +68,7 @@ void TestDesktopWindows::init()
 {
     if (!m_desktop.isRunning())
         QSKIP(qPrintable(m_desktop.problem()));
-    m_window = std::make_unique<PX21>();
+    m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), hangLimitMs);
     // The X server sends the keys to this window only once the window manager gave it the focus.

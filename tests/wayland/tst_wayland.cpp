@@ -6,7 +6,7 @@
 // The input is sent by Qt Test into the application: Debian's weston has no test protocol and
 // its headless backend no input device, so nothing can type or click from outside.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -69,14 +69,14 @@ void TestWayland::initTestCase()
 
 void TestWayland::explorerTakesClicksAndKeys()
 {
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QVERIFY(QTest::qWaitForWindowExposed(&px));
 
     auto *zoomOut = px.findChild<QPushButton *>(QStringLiteral("btnZoomOut"));
     QVERIFY(zoomOut);
     QTest::mouseClick(zoomOut, Qt::LeftButton);
-    QCOMPARE(px.zoomFactor(), 2.0);
+    QCOMPARE(px.rangeScale(), 2.0);
 
     auto *txtA = px.findChild<QLineEdit *>(QStringLiteral("txtA"));
     QVERIFY(txtA);
@@ -89,7 +89,7 @@ void TestWayland::explorerTakesClicksAndKeys()
 
 void TestWayland::windowsOpenAndClose()
 {
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QVERIFY(QTest::qWaitForWindowExposed(&px));
     const struct {
@@ -111,7 +111,7 @@ void TestWayland::printReachesTheDefaultPrinter()
 {
     const QString page = qEnvironmentVariable("PX_PRINTED_PAGE");
     QVERIFY2(!page.isEmpty(), "PX_PRINTED_PAGE names the file the test's print queue writes");
-    PX21 px;
+    ExplorerWindow px;
     px.show();
     QVERIFY(QTest::qWaitForWindowExposed(&px));
     QVERIFY(choose(&px, "mnPrint"));

@@ -1,7 +1,7 @@
 // The fixed texts of the explorer window, all in one place for reading and translating. The
 // blanks inside them (two after a full stop, one leading the equation forms) are meant.
 
-#include "explorer/px21.h"
+#include "explorer/explorerwindow.h"
 
 #include <QCoreApplication>
 
@@ -16,50 +16,50 @@ struct Caption {
 
 // The captions the controls carry when the window is built.
 const Caption captions[] = {
-    { "Label4", QT_TRANSLATE_NOOP("PX21", "Equation") },
-    { "lblY", QT_TRANSLATE_NOOP("PX21", "y =") },
-    { "lblX", QT_TRANSLATE_NOOP("PX21", "x") },
-    { "Label5", QT_TRANSLATE_NOOP("PX21", "a") },
-    { "Label6", QT_TRANSLATE_NOOP("PX21", "b") },
-    { "Label7", QT_TRANSLATE_NOOP("PX21", "c") },
-    { "Frame1", QT_TRANSLATE_NOOP("PX21", "Increment") },
-    { "optSmll", QT_TRANSLATE_NOOP("PX21", "0.1") },
-    { "optMdm", QT_TRANSLATE_NOOP("PX21", "1") },
-    { "optLrg", QT_TRANSLATE_NOOP("PX21", "10") },
-    { "btnZoomIn", QT_TRANSLATE_NOOP("PX21", "In") },
-    { "lblZoom", QT_TRANSLATE_NOOP("PX21", "Zoom") },
-    { "btnZoomOut", QT_TRANSLATE_NOOP("PX21", "Out") },
-    { "lblQuads", QT_TRANSLATE_NOOP("PX21", "Forms of Quadratic Equations") },
-    { "Label2", QT_TRANSLATE_NOOP("PX21", "Roots") },
-    { "lblFctrs", QT_TRANSLATE_NOOP("PX21", "Factors") },
-    { "Label13", QT_TRANSLATE_NOOP("PX21", "+y") },
-    { "Label8", QT_TRANSLATE_NOOP("PX21", "-y") },
-    { "Label1", QT_TRANSLATE_NOOP("PX21", " -x") },
-    { "Label14", QT_TRANSLATE_NOOP("PX21", " +x") },
+    { "Label4", QT_TRANSLATE_NOOP("ExplorerWindow", "Equation") },
+    { "lblY", QT_TRANSLATE_NOOP("ExplorerWindow", "y =") },
+    { "lblX", QT_TRANSLATE_NOOP("ExplorerWindow", "x") },
+    { "Label5", QT_TRANSLATE_NOOP("ExplorerWindow", "a") },
+    { "Label6", QT_TRANSLATE_NOOP("ExplorerWindow", "b") },
+    { "Label7", QT_TRANSLATE_NOOP("ExplorerWindow", "c") },
+    { "Frame1", QT_TRANSLATE_NOOP("ExplorerWindow", "Increment") },
+    { "optSmll", QT_TRANSLATE_NOOP("ExplorerWindow", "0.1") },
+    { "optMdm", QT_TRANSLATE_NOOP("ExplorerWindow", "1") },
+    { "optLrg", QT_TRANSLATE_NOOP("ExplorerWindow", "10") },
+    { "btnZoomIn", QT_TRANSLATE_NOOP("ExplorerWindow", "In") },
+    { "lblZoom", QT_TRANSLATE_NOOP("ExplorerWindow", "Zoom") },
+    { "btnZoomOut", QT_TRANSLATE_NOOP("ExplorerWindow", "Out") },
+    { "lblQuads", QT_TRANSLATE_NOOP("ExplorerWindow", "Forms of Quadratic Equations") },
+    { "Label2", QT_TRANSLATE_NOOP("ExplorerWindow", "Roots") },
+    { "lblFctrs", QT_TRANSLATE_NOOP("ExplorerWindow", "Factors") },
+    { "Label13", QT_TRANSLATE_NOOP("ExplorerWindow", "+y") },
+    { "Label8", QT_TRANSLATE_NOOP("ExplorerWindow", "-y") },
+    { "Label1", QT_TRANSLATE_NOOP("ExplorerWindow", " -x") },
+    { "Label14", QT_TRANSLATE_NOOP("ExplorerWindow", " +x") },
     { "lblIntro",
-        QT_TRANSLATE_NOOP("PX21",
+        QT_TRANSLATE_NOOP("ExplorerWindow",
             "Welcome to Parabolix Studio, the interactive program that visually "
             "demonstrates the theory of quadratic equations.  Change the coefficients "
             "of the general quadratic equation and the graph plots the new values.  "
             "Roots and factors of the equation are automatically calculated. ") },
     { "Label17",
-        QT_TRANSLATE_NOOP("PX21",
+        QT_TRANSLATE_NOOP("ExplorerWindow",
             "For help in understanding the operation of this program, click on any  "
             "highlighted  text or on the graph.  A text box with scroll bars will "
             "appear.  When finished, just click the text box or click another area of "
             "interest.") },
     // The credit line of the title panel; short, so that it stays clear of the title.
-    { "Label18", QT_TRANSLATE_NOOP("PX21", "Version 2.1") },
+    { "Label18", QT_TRANSLATE_NOOP("ExplorerWindow", "Version 2.1") },
 };
 
 } // namespace
 
-QString PX21::windowCaption()
+QString ExplorerWindow::windowCaption()
 {
     return tr("Parabolix Studio");
 }
 
-QString PX21::captionOf(const char *control)
+QString ExplorerWindow::captionOf(const char *control)
 {
     for (const Caption &caption : captions) {
         if (std::strcmp(caption.control, control) == 0)
@@ -68,7 +68,7 @@ QString PX21::captionOf(const char *control)
     return {};
 }
 
-QString PX21::equationForm(int number)
+QString ExplorerWindow::equationForm(int number)
 {
     switch (number) {
     case 1:
@@ -86,27 +86,27 @@ QString PX21::equationForm(int number)
     }
 }
 
-QString PX21::squaredX()
+QString ExplorerWindow::squaredX()
 {
     return tr("x ²");
 }
 
-QString PX21::unitCaption()
+QString ExplorerWindow::unitCaption()
 {
     return tr("1 Unit/Division");
 }
 
-QString PX21::titleFirstWord()
+QString ExplorerWindow::titleFirstWord()
 {
     return tr("Parabolix");
 }
 
-QString PX21::titleSecondWord()
+QString ExplorerWindow::titleSecondWord()
 {
     return tr("Studio");
 }
 
-QString PX21::explanation(int topic)
+QString ExplorerWindow::explanation(int topic)
 {
     switch (topic) {
     case 1:
@@ -183,36 +183,39 @@ namespace {
 // controls whose caption does not say what they are, descriptions for the results and the
 // highlighted items. Captions, box texts and root texts are read as they stand.
 const Caption accessibleTexts[] = {
-    { "txtA", QT_TRANSLATE_NOOP("PX21", "coefficient a") },
-    { "txtB", QT_TRANSLATE_NOOP("PX21", "coefficient b") },
-    { "txtC", QT_TRANSLATE_NOOP("PX21", "coefficient c") },
-    { "sclA", QT_TRANSLATE_NOOP("PX21", "coefficient a") },
-    { "sclB", QT_TRANSLATE_NOOP("PX21", "coefficient b") },
-    { "sclC", QT_TRANSLATE_NOOP("PX21", "coefficient c") },
+    { "txtA", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient a") },
+    { "txtB", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient b") },
+    { "txtC", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient c") },
+    { "sclA", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient a") },
+    { "sclB", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient b") },
+    { "sclC", QT_TRANSLATE_NOOP("ExplorerWindow", "coefficient c") },
     // The coefficient a scroll bar sets and its arrow step: "a = 1; step 1".
-    { "scrollBarState", QT_TRANSLATE_NOOP("PX21", "%1 = %2; step %3") },
-    { "btnZoomIn", QT_TRANSLATE_NOOP("PX21", "Zoom in") },
-    { "btnZoomOut", QT_TRANSLATE_NOOP("PX21", "Zoom out") },
-    { "lblXP", QT_TRANSLATE_NOOP("PX21", "first root") },
-    { "lblXN", QT_TRANSLATE_NOOP("PX21", "second root") },
-    { "lblFctr", QT_TRANSLATE_NOOP("PX21", "factored form") },
+    { "scrollBarState", QT_TRANSLATE_NOOP("ExplorerWindow", "%1 = %2; step %3") },
+    { "btnZoomIn", QT_TRANSLATE_NOOP("ExplorerWindow", "Zoom in") },
+    { "btnZoomOut", QT_TRANSLATE_NOOP("ExplorerWindow", "Zoom out") },
+    { "lblXP", QT_TRANSLATE_NOOP("ExplorerWindow", "first root") },
+    { "lblXN", QT_TRANSLATE_NOOP("ExplorerWindow", "second root") },
+    { "lblFctr", QT_TRANSLATE_NOOP("ExplorerWindow", "factored form") },
     // The highlighted captions, as the graph after its summary.
-    { "highlighted", QT_TRANSLATE_NOOP("PX21", "Click or press Space for an explanation.") },
-    { "picPlot", QT_TRANSLATE_NOOP("PX21", "Graph") },
+    { "highlighted",
+        QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space for an explanation.") },
+    { "picPlot", QT_TRANSLATE_NOOP("ExplorerWindow", "Graph") },
     // Follows the graph's summary in its description.
-    { "picPlotHint", QT_TRANSLATE_NOOP("PX21", "Click or press Space for an explanation.") },
-    { "txtHelp", QT_TRANSLATE_NOOP("PX21", "Explanation") },
-    { "picshdw", QT_TRANSLATE_NOOP("PX21", "Shadow of the explanation") },
+    { "picPlotHint",
+        QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space for an explanation.") },
+    { "txtHelp", QT_TRANSLATE_NOOP("ExplorerWindow", "Explanation") },
+    { "picshdw", QT_TRANSLATE_NOOP("ExplorerWindow", "Shadow of the explanation") },
     { "picRoots",
-        QT_TRANSLATE_NOOP("PX21",
+        QT_TRANSLATE_NOOP("ExplorerWindow",
             "Quadratic formula: x equals minus b plus or minus the square root of b squared "
             "minus 4ac, over 2a") },
-    { "picRootsHint", QT_TRANSLATE_NOOP("PX21", "Click or press Space to close the explanation.") },
+    { "picRootsHint",
+        QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space to close the explanation.") },
 };
 
 } // namespace
 
-QString PX21::accessibleText(const char *key)
+QString ExplorerWindow::accessibleText(const char *key)
 {
     for (const Caption &text : accessibleTexts) {
         if (std::strcmp(text.control, key) == 0)

@@ -1,0 +1,430 @@
+#include "explorer/explorerwindow.h"
+
+#include "about/aboutwindow.h"
+#include "explorer/explanationpopup.h"
+#include "explorer/numbertext.h"
+#include "explorer/plotsampling.h"
+#include "explorer/rootsfactors.h"
+#include "help/helpwindow.h"
+#include "ui/colours.h"
+#include "ui/label.h"
+#include "ui/menubarkeys.h"
+#include "ui/picturebox.h"
+#include "ui/printing.h"
+#include "ui/textbox.h"
+#include "ui/twips.h"
+#include "ui/windowplacement.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QWindow>
+
+ExplorerWindow::ExplorerWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("px"));
+    setWindowTitle(windowCaption());
+
+    createCentralWidget();
+    createPanels();
+    createBevelLines();
+    createLabels();
+    createGraph();
+    createCoefficientControls();
+    createZoomButtons();
+    createTitlePanel();
+    createPopup();
+
+    listHighlightedItems();
+    connectControls();
+    connectHighlightedItems();
+    createMenus();
+    createTabOrder();
+    createAccessibility();
+
+    setInitialState();
+}
+
+// Each highlighted item shows its own text beside its right edge; "Roots" shows the formula
+// with it, and "Factors" opens upward so that the box stays clear of the factored form. The
+// rows stand in the order the Tab key reaches them: the graph before every other control, the
+// labels after all of them in reading order, the left column and then the middle one.
+void ExplorerWindow::listHighlightedItems()
+{
+    using enum ExplanationPopup::Placement;
+    // The labels take the keyboard focus from the Tab key only: a click explains a label
+    // without marking it as focused. They are read by their captions.
+    const auto label = [](Label *widget, int topic, ExplanationPopup::Placement placement = Beside,
+                           bool showsFormula = false) {
+        return HighlightedItem { widget, topic, placement, showsFormula, Qt::TabFocus,
+            TabPlace::Last, nullptr, "highlighted" };
+    };
+    m_highlightedItems = { {
+        // A click on the graph also gives it the focus; it is named, for it has no text.
+        { m_graph, 10, Beside, false, Qt::StrongFocus, TabPlace::First, "picPlot", "picPlotHint" },
+        label(m_equationHeading, 7),
+        label(m_formsHeading, 1),
+        label(m_formLabels[0], 2),
+        label(m_formLabels[1], 3),
+        label(m_formLabels[2], 4),
+        label(m_formLabels[3], 5),
+        label(m_formLabels[4], 6),
+        label(m_rootsHeading, 8, Beside, true),
+        label(m_factorsHeading, 9, Above),
+    } };
+}
+
+const ExplorerWindow::HighlightedItem *ExplorerWindow::highlightedItem(const QWidget *widget) const
+{
+    for (const HighlightedItem &item : m_highlightedItems) {
+        if (item.widget == widget)
+            return &item;
+    }
+    return nullptr;
+}
+
+void ExplorerWindow::connectControls()
+{
+    for (std::size_t i = 0; i < m_coefficients.size(); ++i) {
+        const Coefficient &coefficient = m_coefficients[i];
+        // A box reports Enter before anything reaches its text, and Enter adds nothing to it.
+        // Other editing waits for Enter or the next refresh.
+        connect(coefficient.box, &QLineEdit::returnPressed, this,
+            [this, i] { onCoefficientBoxReturn(static_cast<int>(i)); });
+        connect(coefficient.bar, &QScrollBar::valueChanged, this,
+            &ExplorerWindow::onCoefficientBarChanged);
+    }
+
+    // The bars move in tenths of a coefficient.
+    const struct {
+        QRadioButton *option;
+        int barStep;
+    } increments[] = { { m_incrementTenth, 1 }, { m_incrementOne, 10 }, { m_incrementTen, 100 } };
+    for (const auto &increment : increments) {
+        connect(increment.option, &QRadioButton::clicked, this,
+            [this, increment] { onIncrementChosen(increment.option, increment.barStep); });
+    }
+
+    connect(m_zoomInButton, &QPushButton::clicked, this, [this] { zoom(0.5); });
+    connect(m_zoomOutButton, &QPushButton::clicked, this, [this] { zoom(2); });
+    // The desktop's zoom keys press the buttons, so a button that is unavailable stays so.
+    auto *zoomInKeys = new QShortcut(QKeySequence::ZoomIn, this);
+    zoomInKeys->setObjectName(QStringLiteral("zoomInKeys"));
+    connect(zoomInKeys, &QShortcut::activated, m_zoomInButton, &QPushButton::click);
+    auto *zoomOutKeys = new QShortcut(QKeySequence::ZoomOut, this);
+    zoomOutKeys->setObjectName(QStringLiteral("zoomOutKeys"));
+    connect(zoomOutKeys, &QShortcut::activated, m_zoomOutButton, &QPushButton::click);
+
+    // The pop-up hides itself on a click in its text or on the formula; the window then gives
+    // the item back its own description.
+    m_popup->setFocusFallback(m_coefficients[0].box);
+    connect(
+        m_popup, &ExplanationPopup::explanationEnded, this, &ExplorerWindow::onExplanationEnded);
+}
+
+void ExplorerWindow::connectHighlightedItems()
+{
+    for (const HighlightedItem &item : m_highlightedItems) {
+        const auto explainItem = [this, &item] { explain(item); };
+        if (auto *label = qobject_cast<Label *>(item.widget))
+            connect(label, &Label::clicked, this, explainItem);
+        else if (auto *picture = qobject_cast<PictureBox *>(item.widget))
+            connect(picture, &PictureBox::clicked, this, explainItem);
+        item.widget->setFocusPolicy(item.focusPolicy);
+        item.widget->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void ExplorerWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("File"));
+    fileMenu->setObjectName(QStringLiteral("mnfile"));
+    QAction *print = fileMenu->addAction(tr("Print"), this, &ExplorerWindow::onPrintTriggered);
+    print->setObjectName(QStringLiteral("mnPrint"));
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnDiv3"));
+    QAction *exit = fileMenu->addAction(tr("Exit Application"), this, [this] { close(); });
+    exit->setObjectName(QStringLiteral("mnExit"));
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("Help"));
+    helpMenu->setObjectName(QStringLiteral("mnHelp"));
+    QAction *search = helpMenu->addAction(tr("Search"), this, [this] { showWindow(m_help); });
+    search->setObjectName(QStringLiteral("mnSearch"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("mnDiv1"));
+    QAction *about
+        = helpMenu->addAction(tr("About Parabolix Studio"), this, [this] { showWindow(m_about); });
+    about->setObjectName(QStringLiteral("mnAbout"));
+
+    MenuBarKeys::install(this);
+    connect(
+        qApp, &QGuiApplication::focusWindowChanged, this, &ExplorerWindow::onFocusWindowChanged);
+}
+
+// The window as it looks now, pop-up included, goes to the default printer as one page. The
+// window goes on while the print system answers; when the page cannot be printed the user is
+// told once, in a message over this window, and nothing in the window changes.
+void ExplorerWindow::onPrintTriggered()
+{
+    auto *job = new PrintJob(centralWidget());
+    connect(job, &PrintJob::finished, this, [this](const QString &problem) {
+        if (problem.isEmpty())
+            return;
+        auto *message = new QMessageBox(
+            QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
+        message->setObjectName(QStringLiteral("printProblem"));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->setWindowModality(Qt::WindowModal);
+        message->open();
+    });
+    job->start();
+}
+
+// At most one window of each kind: a window already open is brought to the front as it is.
+// Each deletes itself when closed, which clears the pointer, so the next opening builds it anew.
+// A minimized window comes back too, at its place and size, so that choosing the entry again
+// always shows it.
+template<typename Window> void ExplorerWindow::showWindow(QPointer<Window> &window)
+{
+    if (!window)
+        window = new Window;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The Tab key's round. Between the graph and the highlighted labels the other controls keep
+// the order the window has always had (tst_explorerwindow's tabOrder checks it): c and b, the
+// zoom, the explanation's text, the increments 1 and 0.1, a, the increment 10, the formula and
+// the explanation's shadow, the title panel. Hidden controls are passed over; the scroll bars
+// are not in the round at all.
+void ExplorerWindow::createTabOrder()
+{
+    std::vector<QWidget *> round;
+    for (const HighlightedItem &item : m_highlightedItems) {
+        if (item.tabPlace == TabPlace::First)
+            round.push_back(item.widget);
+    }
+    round.insert(round.end(),
+        { m_coefficients[2].box, m_coefficients[1].box, m_zoomInButton, m_zoomOutButton,
+            m_popup->textBox(), m_incrementOne, m_incrementTenth, m_coefficients[0].box,
+            m_incrementTen, m_popup->formula(), m_popup->textShadow(), m_titlePanel });
+    for (const HighlightedItem &item : m_highlightedItems) {
+        if (item.tabPlace == TabPlace::Last)
+            round.push_back(item.widget);
+    }
+    for (std::size_t i = 1; i < round.size(); ++i)
+        setTabOrder(round[i - 1], round[i]);
+}
+
+// The window's start-up, before it is first shown. Selecting an option and setting a scroll
+// bar's position run their handlers at once, inside the statement.
+void ExplorerWindow::setInitialState()
+{
+    WindowPlacement::place(this, Twips::rect(0, 0, 9600, 6800), WindowPlacement::Resizable);
+    m_rangeScale = 1;
+    m_incrementOne->click();
+    for (std::size_t i = 0; i < m_formLabels.size(); ++i)
+        m_formLabels[i]->setText(equationForm(static_cast<int>(i) + 1));
+    m_squaredXLabel->setText(squaredX());
+    for (const Coefficient &coefficient : m_coefficients)
+        coefficient.bar->setValue(-10);
+    updateCoefficients();
+    drawTitlePanel();
+}
+
+// Drawn once: the title box keeps its drawing, so nothing draws it again.
+void ExplorerWindow::drawTitlePanel()
+{
+    const struct {
+        QString word;
+        int x;
+        int y;
+        const QColor &colour;
+    } steps[] = {
+        { titleFirstWord(), 10, 10, Colours::midGrey }, // shadow
+        { titleFirstWord(), 4, 4, Colours::white }, // highlight
+        { titleFirstWord(), 5, 5, Colours::darkBlue }, // face
+        { titleSecondWord(), 10, 45, Colours::midGrey },
+        { titleSecondWord(), 4, 39, Colours::white },
+        { titleSecondWord(), 5, 40, Colours::darkBlue },
+    };
+    for (const auto &step : steps) {
+        m_titlePanel->setForeColor(step.colour);
+        m_titlePanel->setCurrentPosition(step.x, step.y);
+        m_titlePanel->printText(step.word);
+    }
+}
+
+bool ExplorerWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        onActivated();
+    return handled;
+}
+
+// The a box takes the focus when the window is first shown and when the user comes back to it
+// from another window of the program, the help or about window above all. Coming back from
+// another program, the focus stays where the user left it, as the toolkit restores it.
+void ExplorerWindow::onActivated()
+{
+    if (m_focusToABox)
+        m_coefficients[0].box->setFocus(Qt::ActiveWindowFocusReason);
+    m_focusToABox = false;
+}
+
+// Where the keyboard went when it left this window: to another window of the program, or to
+// none of them, when the user went to another program.
+void ExplorerWindow::onFocusWindowChanged(QWindow *window)
+{
+    if (window != windowHandle())
+        m_focusToABox = window != nullptr;
+}
+
+void ExplorerWindow::closeEvent(QCloseEvent *event)
+{
+    closeOtherWindows();
+    // No window of the program remains open, so the program ends.
+    QMainWindow::closeEvent(event);
+}
+
+// The other windows of the program close with this one: the about window, then the help
+// window. Closing a window that is not open does nothing; neither asks anything.
+void ExplorerWindow::closeOtherWindows()
+{
+    if (m_about)
+        m_about->close();
+    if (m_help)
+        m_help->close();
+}
+
+ExplorerWindow::~ExplorerWindow()
+{
+    QAccessible::removeActivationObserver(this);
+    // Destroyed without being closed (as a test may do): the other windows go with it.
+    delete m_about;
+    delete m_help;
+}
+
+// The scroll bars are the master: every refresh reads all three coefficients from them, which
+// also replaces values typed into the boxes.
+void ExplorerWindow::updateCoefficients()
+{
+    for (Coefficient &coefficient : m_coefficients) {
+        coefficient.value = NumberText::coefficientFromPosition(coefficient.bar->value());
+        coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
+    }
+    plotGraph();
+}
+
+// The single entry point after any change: graph, then roots and factors, of the same a, b, c.
+void ExplorerWindow::plotGraph()
+{
+    const double s = m_rangeScale;
+    m_graph->clear();
+    drawAxes();
+    m_graph->setCurrentPosition(-100 * s, -100 * s);
+    m_graph->printText(unitCaption());
+    const std::vector<PlotSampling::Line> curve = PlotSampling::curve(a(), b(), c(), s);
+    for (const PlotSampling::Line &line : curve)
+        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
+    m_curveDrawn = !curve.empty();
+    showRootsAndFactors();
+    // What a screen reader hears follows the drawing; with no reader, it waits until one
+    // starts (accessibilityActiveChanged).
+    if (QAccessible::isActive())
+        updateAccessibleTexts();
+}
+
+void ExplorerWindow::drawAxes()
+{
+    const PlotSampling::Axes axes = PlotSampling::axes(m_rangeScale);
+    for (const PlotSampling::Line &line : axes.lines)
+        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
+    for (const PlotSampling::Band &band : axes.bands)
+        m_graph->fillRect(band.left, band.top, band.right, band.bottom);
+}
+
+void ExplorerWindow::showRootsAndFactors()
+{
+    const RootsAndFactors texts = RootsAndFactors::compute(a(), b(), c());
+    m_firstRootLabel->setText(texts.firstRoot);
+    m_secondRootLabel->setText(texts.secondRoot);
+    m_factoredFormLabel->setText(texts.factors);
+}
+
+void ExplorerWindow::onCoefficientBarChanged()
+{
+    updateCoefficients();
+}
+
+// Enter in a box: its own text becomes the coefficient; the scroll bars stay where they are.
+void ExplorerWindow::onCoefficientBoxReturn(int index)
+{
+    Coefficient &coefficient = m_coefficients[static_cast<std::size_t>(index)];
+    coefficient.value = NumberText::read(coefficient.box->text());
+    coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
+    plotGraph();
+}
+
+// The increment is the small step of the three scroll bars; the trough step stays 5.
+void ExplorerWindow::onIncrementChosen(QRadioButton *chosen, int barStep)
+{
+    for (QRadioButton *option : { m_incrementTenth, m_incrementOne, m_incrementTen }) {
+        if (option != chosen)
+            option->setChecked(false);
+    }
+    for (const Coefficient &coefficient : m_coefficients)
+        coefficient.bar->setSingleStep(barStep);
+    // The scroll bars' descriptions carry the increment, which changes here without a redraw.
+    if (QAccessible::isActive())
+        updateAccessibleTexts();
+}
+
+// The coordinate window is scaled with the range, so the origin stays in the centre. A button
+// is unavailable while its next step would leave the scales the sampling allows.
+void ExplorerWindow::zoom(double factor)
+{
+    m_rangeScale *= factor;
+    const QRectF window = m_graph->scaleRect();
+    m_graph->setScale(window.left() * factor, window.top() * factor, window.width() * factor,
+        window.height() * factor);
+    plotGraph();
+    m_zoomInButton->setEnabled(m_rangeScale * 0.5 >= PlotSampling::minScale);
+    m_zoomOutButton->setEnabled(m_rangeScale * 2 <= PlotSampling::maxScale);
+}
+
+// The keyboard focus stays where it is, on the item itself when it was opened from the
+// keyboard; a screen reader hears the text as the new description of that item.
+void ExplorerWindow::explain(const HighlightedItem &item)
+{
+    const QString text = explanation(item.topic);
+    m_popup->explain(item.widget, text, item.showsFormula, item.placement);
+    describeItem(item, text);
+}
+
+void ExplorerWindow::onExplanationEnded(QWidget *widget)
+{
+    if (const HighlightedItem *item = highlightedItem(widget))
+        describeItem(*item, {});
+}
+
+// Escape hides an open explanation wherever the focus is in the window; the controls pass on
+// the keys they do not use, Escape among them.
+void ExplorerWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) && m_popup->isShown()) {
+        m_popup->dismiss(ExplanationPopup::FocusReturn::Always);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

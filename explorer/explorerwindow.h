@@ -1,0 +1,187 @@
+#pragma once
+
+#include "explorer/explanationpopup.h"
+
+#include <QAccessible>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class ABOUT;
+class HELP;
+class Label;
+class PictureBox;
+class QPushButton;
+class QRadioButton;
+class QRect;
+class QScrollBar;
+class QStyle;
+class QWindow;
+class TextBox;
+
+// The explorer window "px", the program's main window. On one fixed screen laid out in twips
+// it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
+// bars, increment options and zoom buttons, the forms of the equation, the roots and the
+// factored form, an introduction and the title panel. It owns the coefficients a, b, c and
+// the scale of the graph, and after every change redraws the graph and then the roots and
+// factors, so all three always belong to the same coefficients.
+//
+// The arithmetic (box texts and number reading, roots and factors, the sampling of the curve)
+// lives in the pure units beside it; this class wires the controls to them and draws. Its
+// code stands in four files: the behaviour (explorerwindow.cpp), the construction of the
+// controls at their fixed places (explorerwindowlayout.cpp), the fixed texts
+// (explorertexts.cpp) and what a screen reader is told (exploreraccessibility.cpp).
+class ExplorerWindow : public QMainWindow, private QAccessible::ActivationObserver {
+    Q_OBJECT
+
+public:
+    explicit ExplorerWindow(QWidget *parent = nullptr);
+    ~ExplorerWindow() override;
+
+    // The coefficients in force.
+    double a() const { return m_coefficients[0].value; }
+    double b() const { return m_coefficients[1].value; }
+    double c() const { return m_coefficients[2].value; }
+    // The scale s of the graph's visible range: the box shows -10·s to 10·s of both x and y,
+    // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
+    double rangeScale() const { return m_rangeScale; }
+
+    // The fixed texts of the window (explorertexts.cpp).
+    static QString windowCaption();
+    static QString captionOf(const char *control); // a control's caption, by its object name
+    static QString equationForm(int number); // the five forms, 1 (lblQ1) to 5 (lblQ5)
+    static QString squaredX(); // lblX2
+    static QString unitCaption(); // printed in the plot's top-left corner
+    static QString titleFirstWord();
+    static QString titleSecondWord();
+    // The explanations of the pop-up, by topic 1 to 10; listHighlightedItems() says which
+    // item shows which.
+    static QString explanation(int topic);
+    static QString accessibleText(const char *key); // what a screen reader is told
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // One coefficient: the box that shows it and takes a typed value, the scroll bar that sets
+    // it, and the value in force.
+    struct Coefficient {
+        TextBox *box = nullptr;
+        QScrollBar *bar = nullptr;
+        const char *letterLabel = nullptr; // the object name of the letter beside the bar
+        bool leadsEquation = false; // a's box shows no plus sign
+        double value = 0;
+    };
+
+    // Where an item stands in the Tab key's round: before every other control, or after all
+    // of them.
+    enum class TabPlace { First, Last };
+
+    // An item that explains itself when clicked: a highlighted label or the graph.
+    struct HighlightedItem {
+        QWidget *widget = nullptr;
+        int topic = 0; // its explanation()
+        ExplanationPopup::Placement placement = ExplanationPopup::Placement::Beside;
+        bool showsFormula = false; // the quadratic formula's picture opens with the text
+        Qt::FocusPolicy focusPolicy = Qt::TabFocus;
+        TabPlace tabPlace = TabPlace::Last;
+        const char *accessibleName = nullptr; // accessibleText() key; none: read by its text
+        const char *accessibleHint = nullptr; // accessibleText() key: that it explains itself
+    };
+
+    // Construction at fixed places, in stacking order: each step lies above the ones before
+    // it (explorerwindowlayout.cpp).
+    void createCentralWidget();
+    void createPanels();
+    void createBevelLines();
+    void createLabels();
+    void createGraph();
+    void createCoefficientControls();
+    void createZoomButtons();
+    void createTitlePanel();
+    void createPopup();
+
+    Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
+        const QColor *back, Qt::Alignment alignment = {});
+    QScrollBar *createScrollBar(const char *name, const QRect &geometry);
+    TextBox *createCoefficientBox(const char *name, const QRect &geometry);
+    QRadioButton *createOption(QWidget *frame, const char *name, const QRect &geometry);
+
+    // The behaviour: what each control does, the menus, the Tab key's round.
+    void listHighlightedItems();
+    void connectControls();
+    void connectHighlightedItems();
+    void createMenus();
+    void createTabOrder();
+    const HighlightedItem *highlightedItem(const QWidget *widget) const;
+
+    // Names and descriptions for screen readers (exploreraccessibility.cpp); the live ones are
+    // brought up to date by every plotGraph and every change of the increment.
+    void createAccessibility();
+    void updateAccessibleTexts();
+    void accessibilityActiveChanged(bool active) override;
+    void describeItem(const HighlightedItem &item, const QString &explanationText);
+
+    // Start-up (before the window is first shown), the title drawing, activation and shutdown.
+    void setInitialState();
+    void drawTitlePanel();
+    void onActivated();
+    void onFocusWindowChanged(QWindow *window);
+    void closeOtherWindows();
+
+    // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
+    void updateCoefficients();
+    void plotGraph();
+    void drawAxes();
+    void showRootsAndFactors();
+
+    // The controls' events.
+    void onCoefficientBarChanged();
+    void onCoefficientBoxReturn(int index);
+    void onIncrementChosen(QRadioButton *chosen, int barStep);
+    void onPrintTriggered();
+    void zoom(double factor);
+    void explain(const HighlightedItem &item);
+    void onExplanationEnded(QWidget *item);
+    template<typename Window> void showWindow(QPointer<Window> &window);
+
+    // Window state.
+    std::array<Coefficient, 3> m_coefficients;
+    double m_rangeScale = 1;
+    bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
+
+    QStyle *m_scrollBarStyle = nullptr;
+
+    PictureBox *m_graph = nullptr; // picPlot
+    PictureBox *m_titlePanel = nullptr; // picTitle
+    // The increment options, by the step of the coefficients they choose.
+    QRadioButton *m_incrementTenth = nullptr; // optSmll, 0.1
+    QRadioButton *m_incrementOne = nullptr; // optMdm, 1
+    QRadioButton *m_incrementTen = nullptr; // optLrg, 10
+    QPushButton *m_zoomInButton = nullptr;
+    QPushButton *m_zoomOutButton = nullptr;
+
+    // The highlighted labels, which open explanations.
+    Label *m_equationHeading = nullptr; // Label4, "Equation"
+    Label *m_formsHeading = nullptr; // lblQuads, "Forms of Quadratic Equations"
+    std::array<Label *, 5> m_formLabels {}; // lblQ1 .. lblQ5
+    Label *m_rootsHeading = nullptr; // Label2, "Roots"
+    Label *m_factorsHeading = nullptr; // lblFctrs, "Factors"
+
+    Label *m_squaredXLabel = nullptr; // lblX2, between the a and b boxes
+    Label *m_firstRootLabel = nullptr; // lblXP
+    Label *m_secondRootLabel = nullptr; // lblXN
+    Label *m_factoredFormLabel = nullptr; // lblFctr
+
+    // The one list of the items that explain themselves, in the Tab key's order.
+    std::array<HighlightedItem, 10> m_highlightedItems;
+    ExplanationPopup *m_popup = nullptr;
+
+    // The other windows, while they are open.
+    QPointer<HELP> m_help;
+    QPointer<ABOUT> m_about;
+    bool m_focusToABox = true; // at the next activation: the first, or back from our windows
+};
