@@ -18,13 +18,18 @@ QString text(const char *source)
 }
 
 const char *const helpText = QT_TRANSLATE_NOOP("CommandLine",
-    "Usage: %1 [Qt options]\n"
+    "Usage: %1 [options] [Qt options]\n"
     "Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c\n"
     "with its graph, its roots and its factored form.\n"
     "\n"
+    "The help window lists the topics of the file pxhelp in the current folder.\n"
+    "\n"
     "Options:\n"
-    "  -h, --help     Displays this help.\n"
-    "  -v, --version  Displays version information.\n"
+    "  -h, --help          Displays this help.\n"
+    "  -v, --version       Displays version information.\n"
+    "  --installed-topics  Starts in the folder of the help topics installed with\n"
+    "                      the program, in the language of its windows, so that the\n"
+    "                      help window lists them (the desktop menu starts it so).\n"
     "\n"
     "Qt's own options, such as -platform, -style and -reverse, are passed to Qt.\n");
 const char *const noDisplayText = QT_TRANSLATE_NOOP("CommandLine",

@@ -2,6 +2,7 @@
 
 #include "app/appicon.h"
 #include "app/commandline.h"
+#include "app/installedtopics.h"
 #include "app/translations.h"
 #include "explorer/explorerwindow.h"
 #include "ui/fonts.h"
@@ -24,7 +25,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(PX_APP_ID));
     // The windows' own face for the menus and the messages too.
     QApplication::setFont(Fonts::sans(8.25, false));
-    Translations::install();
+    const QString language = Translations::install();
+    // Before any window: the help window reads "pxhelp" in the working folder.
+    if (InstalledTopics::requested(argc, argv))
+        InstalledTopics::enter(language);
 
     ExplorerWindow px;
     px.show();

@@ -63,8 +63,9 @@ elseif(CHECK STREQUAL "metainfo")
 elseif(CHECK STREQUAL "names")
     entry_value(Icon icon)
     expect("Icon of the desktop entry" "${icon}" "${APP_ID}")
+    # From the menu the program starts in the folder of the installed help topics.
     entry_value(Exec exec)
-    expect("Exec of the desktop entry" "${exec}" "${BINARY}")
+    expect("Exec of the desktop entry" "${exec}" "${BINARY} --installed-topics")
     entry_value(TryExec tryExec)
     expect("TryExec of the desktop entry" "${tryExec}" "${BINARY}")
     # Qt names the windows' X11 class after the application name, which is the program's.

@@ -35,3 +35,33 @@ px_add_qtest(tst_appicon SOURCES tst_appicon.cpp LIBS pxappicon Qt6::Gui)
 target_compile_definitions(tst_appicon PRIVATE
     PX_ICON_DIR="${PROJECT_SOURCE_DIR}/app/icons/hicolor" PX_APP_ID="${PX_APP_ID}")
 target_include_directories(tst_appicon PRIVATE ${PROJECT_SOURCE_DIR})
+
+# The installed desktop entry, run from a prefix of the test's own as the menu runs it, finds the
+# help topics of the desktop's language: the probe plug-in, loaded into the program, opens the
+# help window and writes down what it lists.
+add_library(pxtopicsprobe MODULE installed/topicsprobe.cpp installed/topicsprobe.json)
+target_link_libraries(pxtopicsprobe PRIVATE Qt6::Widgets)
+set_target_properties(pxtopicsprobe PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/probe-plugins/generic)
+px_warnings(pxtopicsprobe)
+
+# A prefix of the tests' own, installed to afresh before the tests that need it.
+set(px_test_prefix ${CMAKE_CURRENT_BINARY_DIR}/work/installed-prefix)
+add_test(NAME installed_prefix
+    COMMAND sh -c [[rm -rf "$1" && "$2" --install "$3" --prefix "$1" >/dev/null]]
+        sh ${px_test_prefix} ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+set_tests_properties(installed_prefix PROPERTIES FIXTURES_SETUP installed_prefix)
+
+px_add_qtest(tst_installedentry SOURCES installed/tst_installedentry.cpp LIBS pxcore)
+target_compile_definitions(tst_installedentry PRIVATE
+    PX_INSTALL_PREFIX="${px_test_prefix}" PX_APP_ID="${PX_APP_ID}"
+    PX_PROBE_PLUGIN_DIR="${CMAKE_CURRENT_BINARY_DIR}/probe-plugins")
+add_dependencies(tst_installedentry parabolix-studio pxtopicsprobe)
+set_tests_properties(tst_installedentry PROPERTIES FIXTURES_REQUIRED installed_prefix)
+
+# The shipped topics' own test, on the installed copies.
+add_test(NAME tst_shippedtopics_installed COMMAND tst_shippedtopics
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/work/tst_shippedtopics)
+set_tests_properties(tst_shippedtopics_installed PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=;PX_TOPICS_ROOT=${px_test_prefix}/${PX_TOPICS_DIR}"
+    FIXTURES_REQUIRED installed_prefix TIMEOUT 300)

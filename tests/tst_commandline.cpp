@@ -105,7 +105,7 @@ void TestCommandLine::helpNamesTheOptions()
     QCOMPARE(result.exitCode, 0);
     const QString &help = result.out;
     QVERIFY2(help.contains(QLatin1String("Parabolix Studio 2.1")), qPrintable(help));
-    for (const char *option : { "-h, --help", "-v, --version", "-platform" })
+    for (const char *option : { "-h, --help", "-v, --version", "--installed-topics", "-platform" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 

@@ -19,31 +19,41 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [Qt options]
-Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.
-
-Options:
-  -h, --help     Displays this help.
-  -v, --version  Displays version information.
-
-Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
-</source>
-        <translation>Aufruf: %1 [Qt-Optionen]
-Parabolix Studio %2: die quadratische Gleichung y = a·x² + b·x + c erkunden,
-mit ihrem Graphen, ihren Nullstellen und ihren Linearfaktoren.
-
-Optionen:
-  -h, --help     Zeigt diese Hilfe an.
-  -v, --version  Zeigt die Versionsinformationen an.
-
-Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegeben.
-</translation>
-    </message>
-    <message>
         <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
 </source>
         <translation>%1: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie das Programm auf einem Desktop, oder ohne einen mit QT_QPA_PLATFORM=offscreen oder so: xvfb-run -a %2
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+The help window lists the topics of the file pxhelp in the current folder.
+
+Options:
+  -h, --help          Displays this help.
+  -v, --version       Displays version information.
+  --installed-topics  Starts in the folder of the help topics installed with
+                      the program, in the language of its windows, so that the
+                      help window lists them (the desktop menu starts it so).
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Aufruf: %1 [Optionen] [Qt-Optionen]
+Parabolix Studio %2: die quadratische Gleichung y = a·x² + b·x + c erkunden,
+mit ihrem Graphen, ihren Lösungen und ihren Linearfaktoren.
+
+Das Hilfefenster zeigt die Themen der Datei pxhelp im aktuellen Ordner.
+
+Optionen:
+  -h, --help          Zeigt diese Hilfe an.
+  -v, --version       Zeigt die Versionsinformationen an.
+  --installed-topics  Startet im Ordner der mit dem Programm installierten
+                      Hilfethemen in der Sprache seiner Fenster, sodass das
+                      Hilfefenster sie zeigt (so startet es das Menü des Desktops).
+
+Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegeben.
 </translation>
     </message>
 </context>
@@ -441,6 +451,15 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
 %2.</source>
         <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledTopics</name>
+    <message>
+        <source>%1: no help topics are installed in %2; the help window reads pxhelp in the current folder.
+</source>
+        <translation>%1: Im Ordner %2 sind keine Hilfethemen installiert; das Hilfefenster liest pxhelp im aktuellen Ordner.
+</translation>
     </message>
 </context>
 <context>

@@ -19,31 +19,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [Qt options]
-Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.
-
-Options:
-  -h, --help     Displays this help.
-  -v, --version  Displays version information.
-
-Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
-</source>
-        <translation>Uso: %1 [opciones de Qt]
-Parabolix Studio %2: explore la ecuación cuadrática y = a·x² + b·x + c
-con su gráfica, sus raíces y su forma factorizada.
-
-Opciones:
-  -h, --help     Muestra esta ayuda.
-  -v, --version  Muestra la información de la versión.
-
-Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
-</translation>
-    </message>
-    <message>
         <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
 </source>
         <translation>%1: no hay pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY); ejecute el programa en un escritorio, o sin él con QT_QPA_PLATFORM=offscreen o así: xvfb-run -a %2
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+The help window lists the topics of the file pxhelp in the current folder.
+
+Options:
+  -h, --help          Displays this help.
+  -v, --version       Displays version information.
+  --installed-topics  Starts in the folder of the help topics installed with
+                      the program, in the language of its windows, so that the
+                      help window lists them (the desktop menu starts it so).
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Uso: %1 [opciones] [opciones de Qt]
+Parabolix Studio %2: explore la ecuación cuadrática y = a·x² + b·x + c
+con su gráfica, sus raíces y su forma factorizada.
+
+La ventana de ayuda muestra los temas del archivo pxhelp de la carpeta actual.
+
+Opciones:
+  -h, --help          Muestra esta ayuda.
+  -v, --version       Muestra la información de la versión.
+  --installed-topics  Arranca en la carpeta de los temas de ayuda instalados con
+                      el programa, en el idioma de sus ventanas, para que la
+                      ventana de ayuda los muestre (así lo arranca el menú del
+                      escritorio).
+
+Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
 </translation>
     </message>
 </context>
@@ -441,6 +452,15 @@ es un enlace a un archivo que no existe.</translation>
 %2.</source>
         <translation>El archivo de ayuda «%1» no existe y no se pudo crear:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledTopics</name>
+    <message>
+        <source>%1: no help topics are installed in %2; the help window reads pxhelp in the current folder.
+</source>
+        <translation>%1: no hay temas de ayuda instalados en %2; la ventana de ayuda lee pxhelp en la carpeta actual.
+</translation>
     </message>
 </context>
 <context>

@@ -19,31 +19,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [Qt options]
-Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
-with its graph, its roots and its factored form.
-
-Options:
-  -h, --help     Displays this help.
-  -v, --version  Displays version information.
-
-Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
-</source>
-        <translation>Utilisation : %1 [options de Qt]
-Parabolix Studio %2 : explorer l’équation du second degré y = a·x² + b·x + c
-avec sa courbe, ses racines et sa forme factorisée.
-
-Options :
-  -h, --help     Affiche cette aide.
-  -v, --version  Affiche la version.
-
-Les options propres à Qt, comme -platform, -style et -reverse, sont transmises à Qt.
-</translation>
-    </message>
-    <message>
         <source>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or without one with QT_QPA_PLATFORM=offscreen or as: xvfb-run -a %2
 </source>
         <translation>%1 : pas d’affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez le programme sur un bureau, ou sans bureau avec QT_QPA_PLATFORM=offscreen ou ainsi : xvfb-run -a %2
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [Qt options]
+Parabolix Studio %2: explore the quadratic equation y = a·x² + b·x + c
+with its graph, its roots and its factored form.
+
+The help window lists the topics of the file pxhelp in the current folder.
+
+Options:
+  -h, --help          Displays this help.
+  -v, --version       Displays version information.
+  --installed-topics  Starts in the folder of the help topics installed with
+                      the program, in the language of its windows, so that the
+                      help window lists them (the desktop menu starts it so).
+
+Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
+</source>
+        <translation>Utilisation : %1 [options] [options de Qt]
+Parabolix Studio %2 : explorer l’équation du second degré y = a·x² + b·x + c
+avec sa courbe, ses racines et sa forme factorisée.
+
+La fenêtre d’aide affiche les sujets du fichier pxhelp du dossier courant.
+
+Options :
+  -h, --help          Affiche cette aide.
+  -v, --version       Affiche la version.
+  --installed-topics  Démarre dans le dossier des sujets d’aide installés avec
+                      le programme, dans la langue de ses fenêtres, pour que la
+                      fenêtre d’aide les affiche (c’est ainsi que le lance le
+                      menu du bureau).
+
+Les options propres à Qt, comme -platform, -style et -reverse, sont transmises à Qt.
 </translation>
     </message>
 </context>
@@ -441,6 +452,15 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
 %2.</source>
         <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé :
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledTopics</name>
+    <message>
+        <source>%1: no help topics are installed in %2; the help window reads pxhelp in the current folder.
+</source>
+        <translation>%1 : aucun sujet d’aide n’est installé dans %2 ; la fenêtre d’aide lit pxhelp dans le dossier courant.
+</translation>
     </message>
 </context>
 <context>
