@@ -13,18 +13,20 @@ add_test(NAME app_without_display
     ]] $<TARGET_FILE:parabolix-studio>)
 
 # The command line, run as the built program on a machine without a display.
-px_add_qtest(tst_commandline SOURCES tst_commandline.cpp)
+px_add_qtest(tst_commandline SOURCES tst_commandline.cpp LIBS pxcore)
 target_compile_definitions(tst_commandline PRIVATE
     PX_STUDIO_BINARY="$<TARGET_FILE:parabolix-studio>")
 add_dependencies(tst_commandline parabolix-studio)
 
-# The desktop entry, the AppStream metainfo and the names the desktop files share.
+# The desktop entry, the AppStream metainfo the build writes and the names the desktop files
+# share.
 foreach(check entry metainfo names)
     add_test(NAME desktop_files_${check}
         COMMAND ${CMAKE_COMMAND}
             -DCHECK=${check} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_ID=${PX_APP_ID}
+            -DMETAINFO=${PX_METAINFO}
             -DBINARY=$<TARGET_FILE_NAME:parabolix-studio>
-            -DVERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+            -DVERSION=${PX_VERSION}
             -DPACKAGE_VERSION=${PROJECT_VERSION}
             -P ${PROJECT_SOURCE_DIR}/cmake/check-desktop-files.cmake)
     set_tests_properties(desktop_files_${check} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
