@@ -5,6 +5,7 @@
 #include "ui/menubarkeys.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -64,7 +65,7 @@ void ABOUT::retranslateUi()
 {
     setWindowTitle(tr("About Parabolix Studio"));
     mnCloseAbout->setText(tr("Close"));
-    Label1->setText(tr("Parabolix Studio Version 2.1"));
+    Label1->setText(tr("Parabolix Studio Version %1").arg(QLatin1String(Version::number)));
 }
 
 void ABOUT::mnCloseAbout_Click()

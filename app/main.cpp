@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "explorer/explorerwindow.h"
 #include "ui/fonts.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
 {
     // The name is also the window class the desktop entry names (StartupWMClass).
     QCoreApplication::setApplicationName(QStringLiteral("parabolix-studio"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PX_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(Version::number));
     if (const std::optional<int> exitCode = CommandLine::answer(argc, argv))
         return *exitCode;
 

@@ -1,26 +1,24 @@
 # Checks the files that present the program to the desktop, run by CTest as
-#   cmake -DCHECK=<what> -DSOURCE_DIR=<repository> -DAPP_ID=<id> -DBINARY=<program name>
-#         -DVERSION=<major.minor> -DPACKAGE_VERSION=<x.y.z> -P check-desktop-files.cmake
+#   cmake -DCHECK=<what> -DSOURCE_DIR=<repository> -DAPP_ID=<id> -DMETAINFO=<written metainfo>
+#         -DBINARY=<program name> -DVERSION=<major.minor> -DPACKAGE_VERSION=<x.y.z>
+#         -P check-desktop-files.cmake
 # CHECK is one of
 #   entry     desktop-file-validate on the desktop entry, which must print no warning either
-#   metainfo  appstreamcli validate on the AppStream metainfo (warnings fail, hints do not)
+#   metainfo  appstreamcli validate on the AppStream metainfo the build wrote from its template
+#             (warnings fail, hints do not)
 #   names     the desktop entry, the metainfo, the icons, the resources and the changelog agree
 #             on the id, the program's name and the version, and every icon has its size
-# A validator that is not installed makes its test print "SKIPPED:", which CTest reports as
-# skipped.
+# The validators come from desktop-file-utils and appstream; CTest skips the check of one that
+# is not installed before this script runs (tests/needs-tools.sh).
 
 cmake_minimum_required(VERSION 3.25)
 
 set(entry ${SOURCE_DIR}/app/desktop/${APP_ID}.desktop)
-set(metainfo ${SOURCE_DIR}/app/desktop/${APP_ID}.metainfo.xml)
+set(metainfo ${METAINFO})
 set(sizes 16 32 48 64 128 256)
 
 function(run_validator tool)
-    find_program(validator ${tool})
-    if(NOT validator)
-        message("SKIPPED: ${tool} is not installed (scripts/install-deps brings it)")
-        return()
-    endif()
+    find_program(validator ${tool} REQUIRED)
     execute_process(COMMAND ${validator} ${ARGN}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     message("${output}")

@@ -14,12 +14,14 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 find_program(PX_GZIP gzip REQUIRED)
 set(px_docs ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${px_docs})
-foreach(doc app/parabolix-studio.1 packaging/changelog)
+# The manual page names the version: it is written from its template first.
+configure_file(app/parabolix-studio.1.in ${PROJECT_BINARY_DIR}/app/parabolix-studio.1 @ONLY)
+foreach(doc ${PROJECT_BINARY_DIR}/app/parabolix-studio.1 ${PROJECT_SOURCE_DIR}/packaging/changelog)
     get_filename_component(name ${doc} NAME)
     add_custom_command(OUTPUT ${px_docs}/${name}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${doc} ${px_docs}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${px_docs}/${name}
         COMMAND ${PX_GZIP} -9nf ${px_docs}/${name}
-        DEPENDS ${PROJECT_SOURCE_DIR}/${doc}
+        DEPENDS ${doc}
         VERBATIM)
 endforeach()
 add_custom_target(px_packaging_docs ALL

@@ -2,6 +2,7 @@
 // blanks inside them (two after a full stop, one leading the equation forms) are meant.
 
 #include "explorer/explorerwindow.h"
+#include "version.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,7 @@ namespace {
 struct Caption {
     const char *control;
     const char *text;
+    bool namesVersion = false; // the text's %1 is the program's version
 };
 
 // The captions the controls carry when the window is built.
@@ -49,7 +51,7 @@ const Caption captions[] = {
             "appear.  When finished, just click the text box or click another area of "
             "interest.") },
     // The credit line of the title panel; short, so that it stays clear of the title.
-    { "Label18", QT_TRANSLATE_NOOP("ExplorerWindow", "Version 2.1") },
+    { "Label18", QT_TRANSLATE_NOOP("ExplorerWindow", "Version %1"), true },
 };
 
 } // namespace
@@ -62,8 +64,10 @@ QString ExplorerWindow::windowCaption()
 QString ExplorerWindow::captionOf(const char *control)
 {
     for (const Caption &caption : captions) {
-        if (std::strcmp(caption.control, control) == 0)
-            return tr(caption.text);
+        if (std::strcmp(caption.control, control) == 0) {
+            return caption.namesVersion ? tr(caption.text).arg(QLatin1String(Version::number))
+                                        : tr(caption.text);
+        }
     }
     return {};
 }

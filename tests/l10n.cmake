@@ -1,6 +1,7 @@
 # The translations: complete and in step with the sources, loaded for the desktop's language,
 # and every translated caption fits the fixed layout.
-px_add_qtest(tst_translations SOURCES tst_translations.cpp LIBS pxwindows pxtranslations)
+px_add_qtest(tst_translations SOURCES tst_translations.cpp LIBS pxwindows pxtranslations
+    LABELS widgets)
 target_include_directories(tst_translations PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tst_translations PRIVATE
     PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

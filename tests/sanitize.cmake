@@ -19,12 +19,14 @@ foreach(case
     string(SUBSTRING "${case}" 0 ${at} fault)
     math(EXPR at "${at} + 1")
     string(SUBSTRING "${case}" ${at} -1 report)
-    add_test(NAME sanitize_reports_${fault}
+    px_add_test(sanitize_reports_${fault} LABELS sanitize
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:sanitize_canary> -DFAULT=${fault}
                 "-DREPORT=${report}" -P ${CMAKE_CURRENT_SOURCE_DIR}/sanitize/expect-report.cmake)
 endforeach()
 
-add_test(NAME sanitize_options_reach_tests COMMAND sanitize_canary options)
+px_add_test(sanitize_options_reach_tests LABELS sanitize
+    COMMAND $<TARGET_FILE:sanitize_canary> options)
 
 # A widget program of the program's kind ends clean under the committed suppressions.
-px_add_qtest(tst_sanitizedwidgets SOURCES sanitize/tst_sanitizedwidgets.cpp LIBS pxui)
+px_add_qtest(tst_sanitizedwidgets SOURCES sanitize/tst_sanitizedwidgets.cpp LIBS pxui
+    LABELS sanitize)

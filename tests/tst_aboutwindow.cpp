@@ -1,5 +1,6 @@
 #include "about/aboutwindow.h"
 #include "ui/colours.h"
+#include "version.h"
 
 #include "tests/fixeddialogcheck.h"
 #include <QLabel>
@@ -22,6 +23,12 @@ ABOUT *open(QPointer<ABOUT> &window)
 }
 
 const QRect fixedPlace(74, 302, 275, 125);
+
+// The label's line names the version the program is built as.
+QString productLine()
+{
+    return QStringLiteral("Parabolix Studio Version %1").arg(QLatin1String(Version::number));
+}
 
 } // namespace
 
@@ -56,7 +63,7 @@ void TestAboutWindow::label()
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     const auto *label = m_about->findChild<QLabel *>("Label1");
     QVERIFY(label);
-    QCOMPARE(label->text(), QString("Parabolix Studio Version 2.1"));
+    QCOMPARE(label->text(), productLine());
     QCOMPARE(label->geometry(), QRect(16, 8, 209, 81));
     QVERIFY(label->wordWrap());
     QVERIFY(!label->autoFillBackground());
@@ -101,8 +108,7 @@ void TestAboutWindow::placeAndSizeAtEveryOpening()
     open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     QCOMPARE(m_about->frameGeometry(), fixedPlace);
-    QCOMPARE(
-        m_about->findChild<QLabel *>("Label1")->text(), QString("Parabolix Studio Version 2.1"));
+    QCOMPARE(m_about->findChild<QLabel *>("Label1")->text(), productLine());
 }
 
 void TestAboutWindow::openingTwiceShowsOne()

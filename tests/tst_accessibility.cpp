@@ -6,6 +6,7 @@
 #include "explorer/explorerwindow.h"
 #include "explorer/graphsummary.h"
 #include "tests/scrollbarparts.h"
+#include "version.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -180,7 +181,7 @@ void TestAccessibility::startUp_data()
                                              "range -10 to 10")
             + graphHint << "";
     QTest::newRow("title") << "picTitle" << picture << "Parabolix Studio"
-                           << "Version 2.1"
+                           << QStringLiteral("Version %1").arg(QLatin1String(Version::number))
                            << "";
     QTest::newRow("formula") << "picRoots" << picture
                              << "Quadratic formula: x equals minus b plus or minus the square "

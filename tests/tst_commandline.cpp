@@ -1,3 +1,5 @@
+#include "version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -64,7 +66,8 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::addColumn<QString>("out"); // the whole standard output, or its start for the help
     QTest::addColumn<QString>("err"); // the start of standard error
 
-    const QString version = QStringLiteral("parabolix-studio 2.1\n");
+    const QString version
+        = QStringLiteral("parabolix-studio %1\n").arg(QLatin1String(Version::number));
     const QString usage = QStringLiteral("Usage: parabolix-studio ");
     const QString noDisplay = QStringLiteral("parabolix-studio: no display");
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString();
@@ -104,7 +107,9 @@ void TestCommandLine::helpNamesTheOptions()
     const Run result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
     const QString &help = result.out;
-    QVERIFY2(help.contains(QLatin1String("Parabolix Studio 2.1")), qPrintable(help));
+    QVERIFY2(
+        help.contains(QStringLiteral("Parabolix Studio %1").arg(QLatin1String(Version::number))),
+        qPrintable(help));
     for (const char *option : { "-h, --help", "-v, --version", "--installed-topics", "-platform" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }

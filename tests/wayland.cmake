@@ -5,7 +5,11 @@ target_link_libraries(tst_wayland PRIVATE pxwindows Qt6::Test)
 px_warnings(tst_wayland)
 set(workdir ${CMAKE_CURRENT_BINARY_DIR}/work/wayland_session)
 file(MAKE_DIRECTORY ${workdir})
-add_test(NAME wayland_session
+px_add_test(wayland_session LABELS session
+    NEEDS weston:weston,weston-screenshooter xvfb:Xvfb xdotool:xdotool
+        imagemagick:import,compare,convert
+        qt6-wayland:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland-generic.so
+        ${PX_PRINT_QUEUE_TOOLS}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland/wayland.sh
             $<TARGET_FILE:parabolix-studio> $<TARGET_FILE:tst_wayland>
     WORKING_DIRECTORY ${workdir})

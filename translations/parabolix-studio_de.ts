@@ -12,8 +12,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Parabolix Studio Version 2.1</source>
-        <translation>Parabolix Studio Version 2.1</translation>
+        <source>Parabolix Studio Version %1</source>
+        <translation>Parabolix Studio Version %1</translation>
     </message>
 </context>
 <context>
@@ -172,8 +172,8 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <translation>Eine Erklärung erhalten Sie mit einem Klick auf einen  hervorgehobenen  Text oder auf den Graphen.  Es erscheint ein Textfeld mit Bildlaufleiste.  Ein Klick in das Textfeld schließt es; ein Klick auf ein anderes Feld zeigt dessen Erklärung.</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Version 2.1</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Parabolix Studio</source>

@@ -12,8 +12,8 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Parabolix Studio Version 2.1</source>
-        <translation>Parabolix Studio versión 2.1</translation>
+        <source>Parabolix Studio Version %1</source>
+        <translation>Parabolix Studio versión %1</translation>
     </message>
 </context>
 <context>
@@ -173,8 +173,8 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <translation>Para entender cómo funciona el programa, haga clic en cualquier  texto resaltado  o en la gráfica.  Aparecerá un cuadro de texto con barra de desplazamiento.  Al terminar, haga clic en el cuadro o en otra zona de interés.</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Versión 2.1</translation>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Parabolix Studio</source>

@@ -12,8 +12,8 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Parabolix Studio Version 2.1</source>
-        <translation>Parabolix Studio version 2.1</translation>
+        <source>Parabolix Studio Version %1</source>
+        <translation>Parabolix Studio version %1</translation>
     </message>
 </context>
 <context>
@@ -173,8 +173,8 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
         <translation>Pour comprendre le fonctionnement du programme, cliquez sur un  texte en surbrillance  ou sur la courbe.  Une zone de texte apparaît.  Pour la fermer, cliquez dedans ; un clic ailleurs ouvre une autre explication.</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Version 2.1</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Parabolix Studio</source>
