@@ -19,55 +19,47 @@ constexpr QSize windowSize(275, 125);
 
 } // namespace
 
-ABOUT::ABOUT(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QMainWindow(parent, FixedDialog::flags)
 {
     FixedDialog::prepare(this, "about");
 
     createMenus();
     createControls();
-    Form_Load();
-}
-
-// At every opening: the fixed place and size, then the texts.
-void ABOUT::Form_Load()
-{
+    // Each opening builds the window anew, so it stands at its fixed place and size every time,
+    // wherever the user moved it before.
     WindowPlacement::place(
         this, QRect(Twips::point(windowLeft, windowTop), windowSize), WindowPlacement::Fixed);
-    retranslateUi();
+    setTexts();
 }
 
-void ABOUT::createMenus()
+void AboutWindow::createMenus()
 {
-    mnCloseAbout = menuBar()->addAction(QString());
-    mnCloseAbout->setObjectName(QStringLiteral("mnCloseAbout"));
-    connect(mnCloseAbout, &QAction::triggered, this, &ABOUT::mnCloseAbout_Click);
+    m_closeAction = menuBar()->addAction(QString());
+    m_closeAction->setObjectName(QStringLiteral("mnCloseAbout"));
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
     MenuBarKeys::install(this);
 }
 
-void ABOUT::createControls()
+void AboutWindow::createControls()
 {
     QWidget *client = FixedDialog::createClient(this);
 
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(240, 120, 3135, 1215));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette labelPalette = Label1->palette();
+    m_productLine = new QLabel(client);
+    m_productLine->setObjectName(QStringLiteral("Label1"));
+    m_productLine->setGeometry(Twips::rect(240, 120, 3135, 1215));
+    m_productLine->setWordWrap(true);
+    m_productLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette labelPalette = m_productLine->palette();
     labelPalette.setColor(QPalette::WindowText, Colours::windowText);
-    Label1->setPalette(labelPalette);
+    m_productLine->setPalette(labelPalette);
 }
 
-// Every fixed text of the window.
-void ABOUT::retranslateUi()
+// Every fixed text of the window, set once while it is built: the language is chosen at the
+// program's start and never changes while a window is open.
+void AboutWindow::setTexts()
 {
     setWindowTitle(tr("About Parabolix Studio"));
-    mnCloseAbout->setText(tr("Close"));
-    Label1->setText(tr("Parabolix Studio Version 2.1"));
-}
-
-void ABOUT::mnCloseAbout_Click()
-{
-    close();
+    m_closeAction->setText(tr("Close"));
+    m_productLine->setText(tr("Parabolix Studio Version 2.1"));
 }

@@ -4,10 +4,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class ABOUT;
+class AboutWindow;
 class ExplanationPopup;
 class ExplanationText;
-class HELP;
+class HelpWindow;
 class Label;
 class PictureBox;
 class QPushButton;
@@ -179,8 +179,8 @@ private:
     Label *lblFctr = nullptr;
 
     // The other windows, while they are open.
-    QPointer<HELP> m_help;
-    QPointer<ABOUT> m_about;
+    QPointer<HelpWindow> m_help;
+    QPointer<AboutWindow> m_about;
     bool m_focusToABox = true; // at the next activation: the first, or back from our windows
 
     // The pop-up controls, made by createPopups().

@@ -11,10 +11,10 @@
 namespace {
 
 // What the explorer window does for its "About Parabolix Studio" entry.
-ABOUT *open(QPointer<ABOUT> &window)
+AboutWindow *open(QPointer<AboutWindow> &window)
 {
     if (!window)
-        window = new ABOUT;
+        window = new AboutWindow;
     window->show();
     window->raise();
     window->activateWindow();
@@ -38,7 +38,7 @@ private slots:
     void openingTwiceShowsOne();
 
 private:
-    QPointer<ABOUT> m_about;
+    QPointer<AboutWindow> m_about;
 };
 
 void TestAboutWindow::frameAndCaption()
@@ -107,7 +107,7 @@ void TestAboutWindow::placeAndSizeAtEveryOpening()
 
 void TestAboutWindow::openingTwiceShowsOne()
 {
-    ABOUT *first = open(m_about);
+    AboutWindow *first = open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     QWidget other;
     other.show();
@@ -118,7 +118,7 @@ void TestAboutWindow::openingTwiceShowsOne()
     QVERIFY(QTest::qWaitForWindowActive(m_about));
     int windows = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += qobject_cast<ABOUT *>(widget) != nullptr && widget->isVisible();
+        windows += qobject_cast<AboutWindow *>(widget) != nullptr && widget->isVisible();
     QCOMPARE(windows, 1);
 }
 

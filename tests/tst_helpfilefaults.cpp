@@ -242,7 +242,7 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing()
 
     QElapsedTimer timer;
     timer.start();
-    QPointer<HELP> help;
+    QPointer<HelpWindow> help;
     if (asOrdinaryUser) {
         OrdinaryUser user;
         if (!user.available())
@@ -252,9 +252,9 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing()
             QSKIP("file permissions do not stop this user");
         if (kind == "read-only folder" && QFile(QStringLiteral("probe")).open(QIODevice::WriteOnly))
             QSKIP("folder permissions do not stop this user");
-        help = new HELP; // the file is read here
+        help = new HelpWindow; // the file is read here
     } else {
-        help = new HELP;
+        help = new HelpWindow;
     }
     const qint64 readIn = timer.elapsed();
     help->show();

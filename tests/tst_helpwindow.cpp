@@ -53,10 +53,10 @@ QByteArray checksum()
 }
 
 // What the explorer window does for its "Search" entry.
-HELP *open(QPointer<HELP> &window)
+HelpWindow *open(QPointer<HelpWindow> &window)
 {
     if (!window)
-        window = new HELP;
+        window = new HelpWindow;
     window->show();
     window->raise();
     window->activateWindow();
@@ -96,7 +96,7 @@ private:
     bool select(int row);
     QStringList rows() const;
 
-    QPointer<HELP> m_help;
+    QPointer<HelpWindow> m_help;
 };
 
 void TestHelpWindow::init()
@@ -362,7 +362,7 @@ void TestHelpWindow::openingAgainChangesNothing()
 {
     QVERIFY(openAndWait());
     QVERIFY(select(2));
-    HELP *first = m_help;
+    HelpWindow *first = m_help;
     QVERIFY(writeLines({ field("Added") + "later" }, true));
 
     QWidget other;
@@ -373,7 +373,7 @@ void TestHelpWindow::openingAgainChangesNothing()
     QCOMPARE(m_help.data(), first);
     int windows = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += qobject_cast<HELP *>(widget) != nullptr;
+        windows += qobject_cast<HelpWindow *>(widget) != nullptr;
     QCOMPARE(windows, 1);
     // The file is not read again, and the selection and the text stay.
     QCOMPARE(rows().size(), 6);
@@ -429,7 +429,7 @@ void TestHelpWindow::unreadableFileIsTold()
             QSKIP(qPrintable(user.reason()));
         if (QFile(fileName).open(QIODevice::ReadOnly))
             QSKIP("file permissions do not stop this user");
-        m_help = new HELP; // the file is read here
+        m_help = new HelpWindow; // the file is read here
     }
     open(m_help);
     QVERIFY(QTest::qWaitForWindowExposed(m_help));

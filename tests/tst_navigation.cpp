@@ -80,8 +80,8 @@ void TestNavigation::cleanup()
 {
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows<HELP>().isEmpty());
-    QVERIFY(openWindows<ABOUT>().isEmpty());
+    QVERIFY(openWindows<HelpWindow>().isEmpty());
+    QVERIFY(openWindows<AboutWindow>().isEmpty());
 }
 
 void TestNavigation::menuTree()
@@ -116,12 +116,14 @@ void TestNavigation::oneWindowOfEachKind()
 {
     QFETCH(QString, entry);
     const bool help = entry == QLatin1String("mnSearch");
-    auto count = [help] { return help ? openWindows<HELP>().size() : openWindows<ABOUT>().size(); };
+    auto count = [help] {
+        return help ? openWindows<HelpWindow>().size() : openWindows<AboutWindow>().size();
+    };
 
     action(entry.toLatin1().constData())->trigger();
     QCOMPARE(count(), 1);
-    QWidget *first
-        = help ? static_cast<QWidget *>(openWindows<HELP>().first()) : openWindows<ABOUT>().first();
+    QWidget *first = help ? static_cast<QWidget *>(openWindows<HelpWindow>().first())
+                          : openWindows<AboutWindow>().first();
     QPointer<QWidget> watch(first);
     QTRY_VERIFY(first->isActiveWindow());
 
@@ -151,7 +153,7 @@ void TestNavigation::helpWindowKeepsItsStateWhenChosenAgain()
     file.close();
 
     action("mnSearch")->trigger();
-    HELP *help = openWindows<HELP>().value(0);
+    HelpWindow *help = openWindows<HelpWindow>().value(0);
     QVERIFY(help);
     auto *list = help->findChild<QListView *>(QStringLiteral("lstHelp"));
     auto *text = help->findChild<QPlainTextEdit *>(QStringLiteral("txtHelpText"));
@@ -164,7 +166,7 @@ void TestNavigation::helpWindowKeepsItsStateWhenChosenAgain()
     file.close();
     m_window->activateWindow();
     action("mnSearch")->trigger();
-    QCOMPARE(openWindows<HELP>().value(0), help);
+    QCOMPARE(openWindows<HelpWindow>().value(0), help);
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(list->currentIndex().row(), 1);
     QCOMPARE(text->toPlainText(), QStringLiteral("Where the graph meets the axis."));
@@ -193,14 +195,14 @@ void TestNavigation::exitClosesEverythingWithoutAQuestion()
 {
     action("mnSearch")->trigger();
     action("mnAbout")->trigger();
-    HELP *help = openWindows<HELP>().value(0);
-    ABOUT *about = openWindows<ABOUT>().value(0);
+    HelpWindow *help = openWindows<HelpWindow>().value(0);
+    AboutWindow *about = openWindows<AboutWindow>().value(0);
     QVERIFY(help && about);
     CloseOrder order;
     help->installEventFilter(&order);
     about->installEventFilter(&order);
-    QPointer<HELP> helpAlive(help);
-    QPointer<ABOUT> aboutAlive(about);
+    QPointer<HelpWindow> helpAlive(help);
+    QPointer<AboutWindow> aboutAlive(about);
 
     action("mnExit")->trigger();
     QVERIFY(!m_window->isVisible());

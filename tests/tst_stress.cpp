@@ -224,8 +224,8 @@ void TestStress::randomUserActions()
     m_driver.reset();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(windowsOf<HELP>(), 0);
-    QCOMPARE(windowsOf<ABOUT>(), 0);
+    QCOMPARE(windowsOf<HelpWindow>(), 0);
+    QCOMPARE(windowsOf<AboutWindow>(), 0);
     QCOMPARE(checksum(help), helpBefore);
 }
 
@@ -488,7 +488,8 @@ QString TestStress::openOrClose(bool help)
         open = true;
         what = help ? QStringLiteral("open help") : QStringLiteral("open about");
     } else {
-        QWidget *window = help ? static_cast<QWidget *>(windowOf<HELP>()) : windowOf<ABOUT>();
+        QWidget *window
+            = help ? static_cast<QWidget *>(windowOf<HelpWindow>()) : windowOf<AboutWindow>();
         if (!window)
             return QStringLiteral("close: no window to close");
         window->findChild<QAction *>(help ? "mnClose" : "mnCloseAbout")->trigger();
@@ -551,8 +552,8 @@ QString TestStress::mismatch() const
             .arg(m_model.popupAt.x())
             .arg(m_model.popupAt.y());
 
-    const int help = windowsOf<HELP>();
-    const int about = windowsOf<ABOUT>();
+    const int help = windowsOf<HelpWindow>();
+    const int about = windowsOf<AboutWindow>();
     if (help != int(m_model.help) || about != int(m_model.about))
         return QStringLiteral("%1 help and %2 about windows exist, not %3 and %4")
             .arg(help)

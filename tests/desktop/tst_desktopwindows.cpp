@@ -234,8 +234,8 @@ void TestDesktopWindows::minimizedWindowComesBack()
     int open = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
         open += widget->isVisible()
-            && (qobject_cast<HELP *>(widget) != nullptr
-                || qobject_cast<ABOUT *>(widget) != nullptr);
+            && (qobject_cast<HelpWindow *>(widget) != nullptr
+                || qobject_cast<AboutWindow *>(widget) != nullptr);
     QCOMPARE(open, 1);
 }
 
@@ -249,13 +249,13 @@ void TestDesktopWindows::helpMessageStandsOverItsWindow()
     QVERIFY(QDir::setCurrent(folder.path()));
     action("mnSearch")->trigger();
     QDir::setCurrent(before);
-    HELP *help = m_window->findChild<HELP *>();
+    HelpWindow *help = m_window->findChild<HelpWindow *>();
     QPointer<QMessageBox> message;
     QTRY_VERIFY_WITH_TIMEOUT((message = QApplication::activeWindow()
                                      ? qobject_cast<QMessageBox *>(QApplication::activeWindow())
                                      : nullptr),
         hangLimitMs);
-    QVERIFY(help || (help = qobject_cast<HELP *>(message->parentWidget())));
+    QVERIFY(help || (help = qobject_cast<HelpWindow *>(message->parentWidget())));
     QCOMPARE(message->parentWidget(), help);
     QTRY_COMPARE_WITH_TIMEOUT(m_desktop.mapState(QString::number(message->winId())),
         QStringLiteral("IsViewable"), hangLimitMs);
