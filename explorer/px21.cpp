@@ -13,7 +13,7 @@
 #include "ui/lineshape.h"
 #include "ui/menubarkeys.h"
 #include "ui/picturebox.h"
-#include "ui/printing.h"
+#include "ui/printjob.h"
 #include "ui/scrollbarstyle.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
