@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 
 #include "tests/fixeddialogcheck.h"
+#include "tests/topwindows.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -50,17 +51,6 @@ QByteArray checksum()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// What the explorer window does for its "Search" entry.
-HelpWindow *open(QPointer<HelpWindow> &window)
-{
-    if (!window)
-        window = new HelpWindow;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
 }
 
 } // namespace
@@ -117,7 +107,7 @@ void TestHelpWindow::cleanup()
 
 bool TestHelpWindow::openAndWait()
 {
-    open(m_help);
+    TopWindows::open(m_help);
     return QTest::qWaitForWindowActive(m_help);
 }
 
@@ -371,10 +361,7 @@ void TestHelpWindow::openingAgainChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(openAndWait());
     QCOMPARE(m_help.data(), first);
-    int windows = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += qobject_cast<HelpWindow *>(widget) != nullptr;
-    QCOMPARE(windows, 1);
+    QCOMPARE(TopWindows::all<HelpWindow>().size(), 1);
     // The file is not read again, and the selection and the text stay.
     QCOMPARE(rows().size(), 6);
     QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 2);
@@ -431,7 +418,7 @@ void TestHelpWindow::unreadableFileIsTold()
             QSKIP("file permissions do not stop this user");
         m_help = new HelpWindow; // the file is read here
     }
-    open(m_help);
+    TopWindows::open(m_help);
     QVERIFY(QTest::qWaitForWindowExposed(m_help));
     QCOMPARE(list()->model()->rowCount(), 0);
 

@@ -11,6 +11,7 @@
 #include "about/aboutwindow.h"
 #include "explorerdriver.h"
 #include "help/helpwindow.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -87,23 +88,6 @@ QByteArray checksum(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-template<typename T> int windowsOf()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        count += qobject_cast<T *>(widget) != nullptr;
-    return count;
-}
-
-template<typename T> T *windowOf()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget))
-            return window;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -224,8 +208,8 @@ void TestStress::randomUserActions()
     m_driver.reset();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(windowsOf<HelpWindow>(), 0);
-    QCOMPARE(windowsOf<AboutWindow>(), 0);
+    QCOMPARE(TopWindows::all<HelpWindow>().size(), 0);
+    QCOMPARE(TopWindows::all<AboutWindow>().size(), 0);
     QCOMPARE(checksum(help), helpBefore);
 }
 
@@ -488,8 +472,8 @@ QString TestStress::openOrClose(bool help)
         open = true;
         what = help ? QStringLiteral("open help") : QStringLiteral("open about");
     } else {
-        QWidget *window
-            = help ? static_cast<QWidget *>(windowOf<HelpWindow>()) : windowOf<AboutWindow>();
+        QWidget *window = help ? static_cast<QWidget *>(TopWindows::all<HelpWindow>().value(0))
+                               : TopWindows::all<AboutWindow>().value(0);
         if (!window)
             return QStringLiteral("close: no window to close");
         window->findChild<QAction *>(help ? "mnClose" : "mnCloseAbout")->trigger();
@@ -552,8 +536,8 @@ QString TestStress::mismatch() const
             .arg(m_model.popupAt.x())
             .arg(m_model.popupAt.y());
 
-    const int help = windowsOf<HelpWindow>();
-    const int about = windowsOf<AboutWindow>();
+    const int help = TopWindows::all<HelpWindow>().size();
+    const int about = TopWindows::all<AboutWindow>().size();
     if (help != int(m_model.help) || about != int(m_model.about))
         return QStringLiteral("%1 help and %2 about windows exist, not %3 and %4")
             .arg(help)

@@ -7,6 +7,7 @@
 #include "explorer/px21.h"
 #include "help/helpwindow.h"
 #include "tests/desktop/desktopsession.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,12 +232,7 @@ void TestDesktopWindows::minimizedWindowComesBack()
     QVERIFY(!shown->isMinimized());
     QCOMPARE(shown->frameGeometry(), place);
     // Still the one window of its kind.
-    int open = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        open += widget->isVisible()
-            && (qobject_cast<HelpWindow *>(widget) != nullptr
-                || qobject_cast<AboutWindow *>(widget) != nullptr);
-    QCOMPARE(open, 1);
+    QCOMPARE(TopWindows::shown<HelpWindow>().size() + TopWindows::shown<AboutWindow>().size(), 1);
 }
 
 // A folder named pxhelp cannot be read: the help window says so in a message that belongs to it,
