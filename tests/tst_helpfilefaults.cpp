@@ -5,10 +5,10 @@
 
 #include "help/helpwindow.h"
 #include "ordinaryuser.h"
+#include "tests/filedigest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -86,14 +86,8 @@ Fingerprint fingerprint(const QString &path)
     print.name = statOf(path, false);
     print.target = statOf(path, true);
     print.linkTarget = QFileInfo(path).symLinkTarget();
-    if (S_ISREG(print.target.mode)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            hash.addData(&file);
-            print.digest = hash.result();
-        }
-    }
+    if (S_ISREG(print.target.mode))
+        print.digest = fileDigest(path);
     if (S_ISDIR(print.target.mode))
         print.entries = QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
     return print;

@@ -1,9 +1,9 @@
 #include "help/helptopics.h"
 #include "ordinaryuser.h"
+#include "tests/filedigest.h"
 #include "tests/piecedevice.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +56,7 @@ Fingerprint fingerprint(const QString &path)
     print.size = info.size();
     print.modified = info.lastModified();
     print.permissions = info.permissions();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        print.digest = hash.result();
-    }
+    print.digest = fileDigest(path);
     return print;
 }
 

@@ -3,10 +3,10 @@
 #include "ordinaryuser.h"
 #include "ui/colours.h"
 
+#include "tests/filedigest.h"
 #include "tests/fixeddialogcheck.h"
 #include "tests/topwindows.h"
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -43,14 +43,6 @@ bool writeLines(const QStringList &lines, bool append = false)
     for (const QString &line : lines)
         file.write(line.toLatin1() + "\r\n");
     return file.error() == QFile::NoError;
-}
-
-QByteArray checksum()
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -272,7 +264,7 @@ void TestHelpWindow::selectionShowsText()
 
 void TestHelpWindow::typedTextIsNotKept()
 {
-    const QByteArray before = checksum();
+    const QByteArray before = fileDigest(fileName);
     QVERIFY(openAndWait());
     QVERIFY(select(0));
     textBox()->setFocus();
@@ -285,7 +277,7 @@ void TestHelpWindow::typedTextIsNotKept()
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
     m_help->findChild<QAction *>("mnClose")->trigger();
     QTRY_VERIFY(m_help.isNull());
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::firstKeyFromTheStart_data()
@@ -326,7 +318,7 @@ void TestHelpWindow::firstKeyFromTheStart()
 // after the user typed over it; from the start of a window just opened, by mouse alone.
 void TestHelpWindow::clickOnTheSelectedRowBringsItsTextBack()
 {
-    const QByteArray before = checksum();
+    const QByteArray before = fileDigest(fileName);
     QVERIFY(openAndWait());
     QVERIFY(select(0));
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
@@ -345,7 +337,7 @@ void TestHelpWindow::clickOnTheSelectedRowBringsItsTextBack()
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
     m_help->findChild<QAction *>("mnClose")->trigger();
     QTRY_VERIFY(m_help.isNull());
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::openingAgainChangesNothing()
@@ -406,7 +398,7 @@ void TestHelpWindow::unreadableFileIsTold()
     QVERIFY(QFile::setPermissions(fileName, {}));
     const QByteArray before = [] {
         QFile::setPermissions(fileName, QFile::ReadOwner);
-        const QByteArray sum = checksum();
+        const QByteArray sum = fileDigest(fileName);
         QFile::setPermissions(fileName, {});
         return sum;
     }();
@@ -443,7 +435,7 @@ void TestHelpWindow::unreadableFileIsTold()
     QVERIFY(!m_help->findChild<QMessageBox *>());
 
     QFile::setPermissions(fileName, QFile::ReadOwner);
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::longLineAndManyRows()

@@ -11,10 +11,10 @@
 #include "about/aboutwindow.h"
 #include "explorerdriver.h"
 #include "help/helpwindow.h"
+#include "tests/filedigest.h"
 #include "tests/topwindows.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -82,14 +82,6 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const 
     previousHandler(type, context, message);
 }
 
-QByteArray checksum(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 } // namespace
 
 class TestStress : public QObject {
@@ -154,7 +146,7 @@ void TestStress::randomUserActions()
         file.write(QByteArray("Roots").leftJustified(42, ' ') + "Where the graph meets y = 0.\r\n"
             + QByteArray("Axis").leftJustified(42, ' ') + "x = -b / 2a.\r\n");
     }
-    const QByteArray helpBefore = checksum(help);
+    const QByteArray helpBefore = fileDigest(help);
 
     m_window = std::make_unique<PX21>();
     m_window->show();
@@ -210,7 +202,7 @@ void TestStress::randomUserActions()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(TopWindows::all<HelpWindow>().size(), 0);
     QCOMPARE(TopWindows::all<AboutWindow>().size(), 0);
-    QCOMPARE(checksum(help), helpBefore);
+    QCOMPARE(fileDigest(help), helpBefore);
 }
 
 // Counts one action, checks the window against the model and keeps the action for a report.
