@@ -1,13 +1,11 @@
 #include "about/aboutwindow.h"
 
-#include "ui/colours.h"
 #include "ui/fixeddialog.h"
 #include "ui/menubarkeys.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
 #include <QLabel>
-#include <QMenuBar>
 
 namespace {
 
@@ -35,9 +33,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 
 void AboutWindow::createMenus()
 {
-    m_closeAction = menuBar()->addAction(QString());
-    m_closeAction->setObjectName(QStringLiteral("mnCloseAbout"));
-    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    m_closeAction = FixedDialog::addCloseCommand(this, "mnCloseAbout");
     MenuBarKeys::install(this);
 }
 
@@ -45,14 +41,7 @@ void AboutWindow::createControls()
 {
     QWidget *client = FixedDialog::createClient(this);
 
-    m_productLine = new QLabel(client);
-    m_productLine->setObjectName(QStringLiteral("Label1"));
-    m_productLine->setGeometry(Twips::rect(240, 120, 3135, 1215));
-    m_productLine->setWordWrap(true);
-    m_productLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette labelPalette = m_productLine->palette();
-    labelPalette.setColor(QPalette::WindowText, Colours::windowText);
-    m_productLine->setPalette(labelPalette);
+    m_productLine = FixedDialog::createLabel(client, "Label1", QRect(240, 120, 3135, 1215));
 }
 
 // Every fixed text of the window, set once while it is built: the language is chosen at the

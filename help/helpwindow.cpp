@@ -89,9 +89,7 @@ void HelpWindow::createMenus()
     barPalette.setColor(QPalette::Disabled, QPalette::WindowText, Colours::midGrey);
     menuBar()->setPalette(barPalette);
 
-    m_closeAction = menuBar()->addAction(QString());
-    m_closeAction->setObjectName(QStringLiteral("mnClose"));
-    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    m_closeAction = FixedDialog::addCloseCommand(this, "mnClose");
     MenuBarKeys::install(this);
 }
 
@@ -110,15 +108,8 @@ void HelpWindow::createControls()
     m_topicList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_topicList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    m_instruction = new QLabel(client);
-    m_instruction->setObjectName(QStringLiteral("Label1"));
-    m_instruction->setGeometry(Twips::rect(2640, 120, 1935, 735));
-    m_instruction->setWordWrap(true);
-    m_instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instruction = FixedDialog::createLabel(client, "Label1", QRect(2640, 120, 1935, 735));
     m_instruction->setFont(Fonts::sans(9.75, false));
-    QPalette labelPalette = m_instruction->palette();
-    labelPalette.setColor(QPalette::WindowText, Colours::windowText);
-    m_instruction->setPalette(labelPalette);
 
     m_topicText = new QPlainTextEdit(client);
     m_topicText->setObjectName(QStringLiteral("txtHelpText"));
