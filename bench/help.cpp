@@ -4,7 +4,7 @@
 //                         directory whose "pxhelp" has N lines: the file is read, split and
 //                         sorted and the list filled while the window is created, so this is
 //                         the time from the menu command to the window on screen
-//   help/load/lines:N     HelpTopics::LoadHelpTopics alone (reading, decoding, sorting)
+//   help/load/lines:N     HelpTopics::load alone (reading, decoding, sorting)
 //
 // With --memory=lines:N or --memory=mb:N the program measures memory instead, once, in a process
 // of its own so that no earlier run leaves memory behind to be reused: it opens one help window
@@ -135,12 +135,12 @@ void helpLoad(benchmark::State &state, int lines)
         return;
     qsizetype count = 0;
     for (auto _ : state) {
-        const HelpTopics::LoadResult result = HelpTopics::LoadHelpTopics();
+        const HelpTopics::LoadResult result = HelpTopics::load();
         count = result.entries.size();
         benchmark::DoNotOptimize(count);
     }
     if (count != lines)
-        state.SkipWithError("LoadHelpTopics read a different number of topics");
+        state.SkipWithError("load read a different number of topics");
 }
 
 void registerAll()

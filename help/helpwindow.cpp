@@ -133,7 +133,7 @@ void HelpWindow::setTexts()
 
 void HelpWindow::loadTopics()
 {
-    HelpTopics::LoadResult topics = HelpTopics::LoadHelpTopics();
+    HelpTopics::LoadResult topics = HelpTopics::load();
     m_problem = topics.problem;
     m_topics = new TopicListModel(topics.entries, this);
     m_topicList->setModel(m_topics);
@@ -203,7 +203,7 @@ void HelpWindow::topicChosen()
     // the row.
     if (row == m_shownRow && !m_topicText->document()->isModified())
         return;
-    const QString text = HelpTopics::SplitHelpEntry(m_topics->entry(row)).text;
+    const QString text = HelpTopics::splitEntry(m_topics->entry(row)).text;
     // Emptied first, so that the old text is never laid out again in the new text's mode. The
     // new text shows from its first line: setting it puts the cursor and the view at its start.
     m_topicText->clear();
