@@ -1,6 +1,5 @@
 #include "about/aboutwindow.h"
 
-#include "ui/colours.h"
 #include "ui/fixeddialog.h"
 #include "ui/menubarkeys.h"
 #include "ui/twips.h"
@@ -8,7 +7,6 @@
 #include "version.h"
 
 #include <QLabel>
-#include <QMenuBar>
 
 namespace {
 
@@ -20,55 +18,38 @@ constexpr QSize windowSize(275, 125);
 
 } // namespace
 
-ABOUT::ABOUT(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QMainWindow(parent, FixedDialog::flags)
 {
     FixedDialog::prepare(this, "about");
 
     createMenus();
     createControls();
-    Form_Load();
-}
-
-// At every opening: the fixed place and size, then the texts.
-void ABOUT::Form_Load()
-{
+    // Each opening builds the window anew, so it stands at its fixed place and size every time,
+    // wherever the user moved it before.
     WindowPlacement::place(
         this, QRect(Twips::point(windowLeft, windowTop), windowSize), WindowPlacement::Fixed);
-    retranslateUi();
+    setTexts();
 }
 
-void ABOUT::createMenus()
+void AboutWindow::createMenus()
 {
-    mnCloseAbout = menuBar()->addAction(QString());
-    mnCloseAbout->setObjectName(QStringLiteral("mnCloseAbout"));
-    connect(mnCloseAbout, &QAction::triggered, this, &ABOUT::mnCloseAbout_Click);
+    m_closeAction = FixedDialog::addCloseCommand(this, "mnCloseAbout");
     MenuBarKeys::install(this);
 }
 
-void ABOUT::createControls()
+void AboutWindow::createControls()
 {
     QWidget *client = FixedDialog::createClient(this);
 
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(240, 120, 3135, 1215));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText, Colours::windowText);
-    Label1->setPalette(labelPalette);
+    m_productLine = FixedDialog::createLabel(client, "Label1", QRect(240, 120, 3135, 1215));
 }
 
-// Every fixed text of the window.
-void ABOUT::retranslateUi()
+// Every fixed text of the window, set once while it is built: the language is chosen at the
+// program's start and never changes while a window is open.
+void AboutWindow::setTexts()
 {
     setWindowTitle(tr("About Parabolix Studio"));
-    mnCloseAbout->setText(tr("Close"));
-    Label1->setText(tr("Parabolix Studio Version %1").arg(QLatin1String(Version::number)));
-}
-
-void ABOUT::mnCloseAbout_Click()
-{
-    close();
+    m_closeAction->setText(tr("Close"));
+    m_productLine->setText(tr("Parabolix Studio Version %1").arg(QLatin1String(Version::number)));
 }

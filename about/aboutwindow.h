@@ -10,20 +10,17 @@ class QLabel;
 //
 // It does not decide when it opens or whether one is already open: its opener keeps it (a
 // QPointer serves) and shows, raises and activates it.
-class ABOUT : public QMainWindow {
+class AboutWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit ABOUT(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
 private:
     void createMenus();
     void createControls();
-    void Form_Load();
-    void retranslateUi();
+    void setTexts();
 
-    void mnCloseAbout_Click();
-
-    QAction *mnCloseAbout = nullptr;
-    QLabel *Label1 = nullptr;
+    QAction *m_closeAction = nullptr; // "mnCloseAbout"
+    QLabel *m_productLine = nullptr; // "Label1"
 };

@@ -1,10 +1,10 @@
 // px-bench-help: the help-topics window for help-topics files of growing size.
 //
-//   help/window/lines:N   new HELP, show, and the events that follow processed, in a working
+//   help/window/lines:N   new HelpWindow, show, and the events that follow processed, in a working
 //                         directory whose "pxhelp" has N lines: the file is read, split and
 //                         sorted and the list filled while the window is created, so this is
 //                         the time from the menu command to the window on screen
-//   help/load/lines:N     HelpTopics::LoadHelpTopics alone (reading, decoding, sorting)
+//   help/load/lines:N     HelpTopics::load alone (reading, decoding, sorting)
 //
 // With --memory=lines:N or --memory=mb:N the program measures memory instead, once, in a process
 // of its own so that no earlier run leaves memory behind to be reused: it opens one help window
@@ -99,7 +99,7 @@ bool enterDirectory(benchmark::State &state, int lines)
     return true;
 }
 
-int listedTopics(HELP *help)
+int listedTopics(HelpWindow *help)
 {
     const auto *list = BenchSupport::control<QListView>(help, "lstHelp");
     return list && list->model() ? list->model()->rowCount() : -1;
@@ -111,7 +111,7 @@ void helpWindow(benchmark::State &state, int lines)
         return;
     int shown = -1;
     for (auto _ : state) {
-        std::unique_ptr<HELP> help(new HELP);
+        std::unique_ptr<HelpWindow> help(new HelpWindow);
         help->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -135,12 +135,12 @@ void helpLoad(benchmark::State &state, int lines)
         return;
     qsizetype count = 0;
     for (auto _ : state) {
-        const HelpTopics::LoadResult result = HelpTopics::LoadHelpTopics();
+        const HelpTopics::LoadResult result = HelpTopics::load();
         count = result.entries.size();
         benchmark::DoNotOptimize(count);
     }
     if (count != lines)
-        state.SkipWithError("LoadHelpTopics read a different number of topics");
+        state.SkipWithError("load read a different number of topics");
 }
 
 void registerAll()
@@ -203,7 +203,7 @@ int measureMemory(const char *what)
     // The first window loads what every later one shares: fonts, style, menu bar.
     QDir::setCurrent(empty);
     {
-        std::unique_ptr<HELP> first(new HELP);
+        std::unique_ptr<HelpWindow> first(new HelpWindow);
         first->show();
         QCoreApplication::processEvents();
     }
@@ -219,7 +219,7 @@ int measureMemory(const char *what)
         return 1;
     }
     clearRefs.close();
-    std::unique_ptr<HELP> help(new HELP);
+    std::unique_ptr<HelpWindow> help(new HelpWindow);
     help->show();
     QCoreApplication::processEvents();
     const qint64 peak = statusBytes("VmHWM") - before;

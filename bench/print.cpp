@@ -1,12 +1,12 @@
 // px-bench-print: producing the printed page of the explorer window as a PDF file.
 //
-//   print/pdf   a QPrinter writing a PDF file, Printing::printWidget of the window's interior
+//   print/pdf   a QPrinter writing a PDF file, WidgetPage::print of the window's interior
 //               onto it, and the printer closed (the file complete on disk), for the explorer
 //               window as it is after start-up, shown offscreen
 
 #include "bench/benchsupport.h"
 #include "explorer/explorerwindow.h"
-#include "ui/printing.h"
+#include "ui/widgetpage.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ void printPdf(benchmark::State &state)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        problem = Printing::printWidget(interior, printer);
+        problem = WidgetPage::print(interior, printer);
     }
     if (!problem.isEmpty())
         state.SkipWithError(problem.toUtf8().constData());

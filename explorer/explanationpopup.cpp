@@ -13,24 +13,22 @@
 
 ExplanationText::ExplanationText(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_click([this] { emit clicked(); })
 {
 }
 
-// Mouse events of the text area arrive here; the scroll bar handles its own.
+// Mouse events of the text area arrive here, in its coordinates; the scroll bar handles its
+// own. The click is told after the text has taken its release.
 void ExplanationText::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.mousePressed(event);
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void ExplanationText::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && viewport()->rect().contains(event->position().toPoint());
-    m_pressed = false;
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
+    m_click.mouseReleased(event, viewport()->rect());
 }
 
 ExplanationPopup::ExplanationPopup(QWidget *interior)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clickrecognizer.h"
+
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -26,7 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickRecognizer m_click;
 };
 
 // The explanation pop-up of the explorer window: the scrolling text box `txtHelp` with its

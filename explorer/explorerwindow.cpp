@@ -10,7 +10,7 @@
 #include "ui/label.h"
 #include "ui/menubarkeys.h"
 #include "ui/picturebox.h"
-#include "ui/printing.h"
+#include "ui/printjob.h"
 #include "ui/textbox.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"

@@ -8,8 +8,8 @@
 
 #include <array>
 
-class ABOUT;
-class HELP;
+class AboutWindow;
+class HelpWindow;
 class Label;
 class PictureBox;
 class QPushButton;
@@ -181,7 +181,7 @@ private:
     ExplanationPopup *m_popup = nullptr;
 
     // The other windows, while they are open.
-    QPointer<HELP> m_help;
-    QPointer<ABOUT> m_about;
+    QPointer<HelpWindow> m_help;
+    QPointer<AboutWindow> m_about;
     bool m_focusToABox = true; // at the next activation: the first, or back from our windows
 };

@@ -165,7 +165,7 @@ QStringView subjectField(QStringView entry)
     return entry.first(end);
 }
 
-Entry SplitHelpEntry(QStringView entry)
+Entry splitEntry(QStringView entry)
 {
     const QStringView field = subjectField(entry);
     QStringView subject = field;
@@ -279,7 +279,7 @@ bool createEmptyFile(const QString &path, QString *reason)
     return false;
 }
 
-LoadResult LoadHelpTopics(const QString &path)
+LoadResult load(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     LoadResult result;

@@ -34,7 +34,7 @@ QStringView subjectField(QStringView entry);
 
 // Splits one entry (a whole line). A line shorter than 42 characters, an empty one included,
 // is all subject and has an empty text.
-Entry SplitHelpEntry(QStringView entry);
+Entry splitEntry(QStringView entry);
 
 // The topic list as read from a file, and what went wrong while reading it.
 struct LoadResult {
@@ -47,7 +47,7 @@ struct LoadResult {
 // gives an empty list. A file that cannot be read, a folder of that name, a read error or a
 // failed creation give whatever entries were read and a problem sentence; the file system is
 // left as it was.
-LoadResult LoadHelpTopics(const QString &path = QString::fromLatin1(fileName));
+LoadResult load(const QString &path = QString::fromLatin1(fileName));
 
 // Creates an empty file at path, but only if nothing at all has that name: an existing file is
 // never truncated and a link, even one to a missing file, is never followed. On failure the

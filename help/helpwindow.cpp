@@ -25,7 +25,7 @@ namespace {
 constexpr int windowLeft = 1065;
 constexpr int windowTop = 1725;
 constexpr int windowWidth = 4800;
-constexpr int designedHeight = 4995; // replaced by the reading layout before the first show
+constexpr int heightBeforeLayout = 4995; // replaced by the reading layout before the first show
 
 // The reading layout, in twips.
 constexpr int listLeft = 90;
@@ -54,120 +54,113 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
 
 } // namespace
 
-HELP::HELP(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QMainWindow(parent, FixedDialog::flags)
 {
     FixedDialog::prepare(this, "Help");
 
     createMenus();
     createControls();
-    retranslateUi();
+    setTexts();
 
     m_placement = WindowPlacement::place(this,
-        QRect(Twips::point(windowLeft, windowTop), Twips::size(windowWidth, designedHeight)),
+        QRect(Twips::point(windowLeft, windowTop), Twips::size(windowWidth, heightBeforeLayout)),
         WindowPlacement::Fixed);
     loadTopics();
-    ApplyReadingLayout();
-    lstHelp->setFocus();
+    applyReadingLayout();
+    m_topicList->setFocus();
 }
 
-void HELP::createMenus()
+void HelpWindow::createMenus()
 {
-    mnMode = menuBar()->addMenu(QString());
-    mnMode->setObjectName(QStringLiteral("mnMode"));
-    mnRead = mnMode->addAction(QString());
-    mnRead->setObjectName(QStringLiteral("mnRead"));
-    mnWrite = mnMode->addAction(QString());
-    mnWrite->setObjectName(QStringLiteral("mnWrite"));
+    m_modeMenu = menuBar()->addMenu(QString());
+    m_modeMenu->setObjectName(QStringLiteral("mnMode"));
+    m_readAction = m_modeMenu->addAction(QString());
+    m_readAction->setObjectName(QStringLiteral("mnRead"));
+    m_writeAction = m_modeMenu->addAction(QString());
+    m_writeAction->setObjectName(QStringLiteral("mnWrite"));
     // Unavailable from the start, so that not even the first moments before the activation
     // offer it.
-    mnMode->menuAction()->setEnabled(false);
-    // Greyed as on the classic desktop, readable on the grey bar.
+    m_modeMenu->menuAction()->setEnabled(false);
+    // The unavailable title in mid grey: the toolkit's own disabled grey is close to the bar's
+    // light grey and all but vanishes on it.
     QPalette barPalette = menuBar()->palette();
     barPalette.setColor(QPalette::Disabled, QPalette::ButtonText, Colours::midGrey);
     barPalette.setColor(QPalette::Disabled, QPalette::WindowText, Colours::midGrey);
     menuBar()->setPalette(barPalette);
 
-    mnClose = menuBar()->addAction(QString());
-    mnClose->setObjectName(QStringLiteral("mnClose"));
-    connect(mnClose, &QAction::triggered, this, &HELP::mnClose_Click);
+    m_closeAction = FixedDialog::addCloseCommand(this, "mnClose");
     MenuBarKeys::install(this);
 }
 
-void HELP::createControls()
+void HelpWindow::createControls()
 {
     QWidget *client = FixedDialog::createClient(this);
 
-    lstHelp = new TopicListView(client);
-    lstHelp->setObjectName(QStringLiteral("lstHelp"));
-    lstHelp->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstHelp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_topicList = new TopicListView(client);
+    m_topicList->setObjectName(QStringLiteral("lstHelp"));
+    m_topicList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_topicList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A row shows its line from the first character and is clipped at the list's edge.
-    lstHelp->setTextElideMode(Qt::ElideNone);
-    lstHelp->setWordWrap(false);
-    lstHelp->setUniformItemSizes(true);
-    lstHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_topicList->setTextElideMode(Qt::ElideNone);
+    m_topicList->setWordWrap(false);
+    m_topicList->setUniformItemSizes(true);
+    m_topicList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_topicList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(2640, 120, 1935, 735));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(Fonts::sans(9.75, false));
-    QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText, Colours::windowText);
-    Label1->setPalette(labelPalette);
+    m_instruction = FixedDialog::createLabel(client, "Label1", QRect(2640, 120, 1935, 735));
+    m_instruction->setFont(Fonts::sans(9.75, false));
 
-    txtHelpText = new QPlainTextEdit(client);
-    txtHelpText->setObjectName(QStringLiteral("txtHelpText"));
-    txtHelpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtHelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtHelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtHelpText->setTabChangesFocus(true);
+    m_topicText = new QPlainTextEdit(client);
+    m_topicText->setObjectName(QStringLiteral("txtHelpText"));
+    m_topicText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_topicText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_topicText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_topicText->setTabChangesFocus(true);
 }
 
-// Every fixed text of the window.
-void HELP::retranslateUi()
+// Every fixed text of the window, set once while it is built: the language is chosen at the
+// program's start and never changes while a window is open.
+void HelpWindow::setTexts()
 {
     setWindowTitle(tr("Help"));
-    mnMode->setTitle(tr("Mode"));
-    mnRead->setText(tr("Read"));
-    mnWrite->setText(tr("Write"));
-    mnClose->setText(tr("Close"));
-    Label1->setText(tr("Select a help subject from the list at the left"));
+    m_modeMenu->setTitle(tr("Mode"));
+    m_readAction->setText(tr("Read"));
+    m_writeAction->setText(tr("Write"));
+    m_closeAction->setText(tr("Close"));
+    m_instruction->setText(tr("Select a help subject from the list at the left"));
 }
 
-void HELP::loadTopics()
+void HelpWindow::loadTopics()
 {
-    HelpTopics::LoadResult topics = HelpTopics::LoadHelpTopics();
+    HelpTopics::LoadResult topics = HelpTopics::load();
     m_problem = topics.problem;
     m_topics = new TopicListModel(topics.entries, this);
-    lstHelp->setModel(m_topics);
+    m_topicList->setModel(m_topics);
     // A list box's click: a new selection, by mouse or keyboard, and a click on the row that is
     // already selected, which brings its text back after the user typed over it.
-    connect(lstHelp->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &HELP::lstHelp_Click);
-    connect(lstHelp, &QAbstractItemView::clicked, this, &HELP::lstHelp_Click);
+    connect(m_topicList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &HelpWindow::topicChosen);
+    connect(m_topicList, &QAbstractItemView::clicked, this, &HelpWindow::topicChosen);
 }
 
-void HELP::ApplyReadingLayout()
+void HelpWindow::applyReadingLayout()
 {
     const int width = Twips::fromPixels(m_placement->outer().width());
     const QRect list(listLeft, listTop, width / 2, listHeight);
-    lstHelp->setGeometry(Twips::rect(list.left(), list.top(), list.width(), list.height()));
+    m_topicList->setGeometry(Twips::rect(list.left(), list.top(), list.width(), list.height()));
     const QRect text(
         listLeft, list.top() + list.height() + textGap, width - textWidthMargin, textHeight);
-    txtHelpText->setGeometry(Twips::rect(text.left(), text.top(), text.width(), text.height()));
+    m_topicText->setGeometry(Twips::rect(text.left(), text.top(), text.width(), text.height()));
     setOuterSize(Twips::size(width, text.top() + text.height() + heightBelowText));
 
-    QPalette listPalette = lstHelp->palette();
+    QPalette listPalette = m_topicList->palette();
     listPalette.setColor(QPalette::Text, Colours::black);
-    lstHelp->setPalette(listPalette);
-    txtHelpText->setFont(Fonts::sans(9.75, false));
+    m_topicList->setPalette(listPalette);
+    m_topicText->setFont(Fonts::sans(9.75, false));
 }
 
-void HELP::setOuterSize(const QSize &outer)
+void HelpWindow::setOuterSize(const QSize &outer)
 {
     if (m_placement->outer().size() == outer)
         return;
@@ -176,14 +169,14 @@ void HELP::setOuterSize(const QSize &outer)
     m_placement = WindowPlacement::place(this, QRect(corner, outer), WindowPlacement::Fixed);
 }
 
-bool HELP::event(QEvent *event)
+bool HelpWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        windowActivated();
     return QMainWindow::event(event);
 }
 
-void HELP::showEvent(QShowEvent *event)
+void HelpWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_shownBefore)
@@ -191,41 +184,36 @@ void HELP::showEvent(QShowEvent *event)
     m_shownBefore = true;
     // Told once the window stands on the screen, so that the message has it behind it.
     if (!m_problem.isEmpty())
-        QMetaObject::invokeMethod(this, &HELP::tellProblem, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &HelpWindow::tellProblem, Qt::QueuedConnection);
 }
 
-void HELP::Form_Activate()
+void HelpWindow::windowActivated()
 {
-    ApplyReadingLayout();
-    mnMode->menuAction()->setEnabled(false);
+    applyReadingLayout();
+    m_modeMenu->menuAction()->setEnabled(false);
 }
 
-void HELP::lstHelp_Click()
+void HelpWindow::topicChosen()
 {
-    const QModelIndexList selected = lstHelp->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_topicList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
     // The text stands untouched: so it does at the release of the click whose press selected
     // the row.
-    if (row == m_shownRow && !txtHelpText->document()->isModified())
+    if (row == m_shownRow && !m_topicText->document()->isModified())
         return;
-    const QString text = HelpTopics::SplitHelpEntry(m_topics->entry(row)).text;
+    const QString text = HelpTopics::splitEntry(m_topics->entry(row)).text;
     // Emptied first, so that the old text is never laid out again in the new text's mode. The
     // new text shows from its first line: setting it puts the cursor and the view at its start.
-    txtHelpText->clear();
-    txtHelpText->setWordWrapMode(wrapModeFor(text));
-    txtHelpText->setPlainText(text);
-    txtHelpText->document()->setModified(false);
+    m_topicText->clear();
+    m_topicText->setWordWrapMode(wrapModeFor(text));
+    m_topicText->setPlainText(text);
+    m_topicText->document()->setModified(false);
     m_shownRow = row;
 }
 
-void HELP::mnClose_Click()
-{
-    close();
-}
-
-void HELP::tellProblem()
+void HelpWindow::tellProblem()
 {
     auto *box
         = new QMessageBox(QMessageBox::Warning, windowTitle(), m_problem, QMessageBox::Ok, this);

@@ -19,11 +19,11 @@ class WindowPlacement;
 // The window is modeless and has a fixed dialog frame. It does not decide when it opens or
 // whether one is already open: its opener keeps it (a QPointer serves) and shows, raises and
 // activates it; showing it again changes nothing in it.
-class HELP : public QMainWindow {
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit HELP(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
 protected:
     bool event(QEvent *event) override;
@@ -32,30 +32,29 @@ protected:
 private:
     void createMenus();
     void createControls();
-    void retranslateUi();
+    void setTexts();
     void loadTopics();
 
     // Places the list and the text box and sets the window's height; runs at every
     // activation and changes no content.
-    void ApplyReadingLayout();
+    void applyReadingLayout();
     void setOuterSize(const QSize &outer);
 
-    void Form_Activate();
-    void lstHelp_Click();
-    void mnClose_Click();
+    void windowActivated();
+    void topicChosen();
     void tellProblem();
 
-    QMenu *mnMode = nullptr;
-    QAction *mnRead = nullptr;
-    QAction *mnWrite = nullptr;
-    QAction *mnClose = nullptr;
-    TopicListView *lstHelp = nullptr;
-    QLabel *Label1 = nullptr;
-    QPlainTextEdit *txtHelpText = nullptr;
+    QMenu *m_modeMenu = nullptr; // "mnMode", never available
+    QAction *m_readAction = nullptr; // "mnRead"
+    QAction *m_writeAction = nullptr; // "mnWrite"
+    QAction *m_closeAction = nullptr; // "mnClose"
+    TopicListView *m_topicList = nullptr; // "lstHelp"
+    QLabel *m_instruction = nullptr; // "Label1"
+    QPlainTextEdit *m_topicText = nullptr; // "txtHelpText"
 
     TopicListModel *m_topics = nullptr;
     WindowPlacement *m_placement = nullptr;
     QString m_problem; // what went wrong reading the file, told once
-    int m_shownRow = -1; // the entry whose text txtHelpText was last given
+    int m_shownRow = -1; // the entry whose text m_topicText was last given
     bool m_shownBefore = false;
 };

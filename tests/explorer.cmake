@@ -5,4 +5,5 @@ px_add_qtest(tst_popups SOURCES tst_popups.cpp LIBS pxwindows LABELS widgets)
 px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows LABELS widgets
     NEEDS poppler-utils:pdffonts,pdftoppm)
 px_add_qtest(tst_picturebox SOURCES tst_picturebox.cpp LIBS pxui LABELS widgets)
+px_add_qtest(tst_clicks SOURCES tst_clicks.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows LABELS widgets)

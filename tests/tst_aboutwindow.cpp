@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include "tests/fixeddialogcheck.h"
+#include "tests/topwindows.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -10,17 +11,6 @@
 #include <QTest>
 
 namespace {
-
-// What the explorer window does for its "About Parabolix Studio" entry.
-ABOUT *open(QPointer<ABOUT> &window)
-{
-    if (!window)
-        window = new ABOUT;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
 
 const QRect fixedPlace(74, 302, 275, 125);
 
@@ -45,12 +35,12 @@ private slots:
     void openingTwiceShowsOne();
 
 private:
-    QPointer<ABOUT> m_about;
+    QPointer<AboutWindow> m_about;
 };
 
 void TestAboutWindow::frameAndCaption()
 {
-    open(m_about);
+    TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowActive(m_about));
     QCOMPARE(m_about->objectName(), QString("about"));
     QCOMPARE(m_about->windowTitle(), QString("About Parabolix Studio"));
@@ -59,7 +49,7 @@ void TestAboutWindow::frameAndCaption()
 
 void TestAboutWindow::label()
 {
-    open(m_about);
+    TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     const auto *label = m_about->findChild<QLabel *>("Label1");
     QVERIFY(label);
@@ -75,7 +65,7 @@ void TestAboutWindow::label()
 
 void TestAboutWindow::closeCommand()
 {
-    open(m_about);
+    TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     const QList<QAction *> bar = m_about->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
@@ -90,7 +80,7 @@ void TestAboutWindow::closeCommand()
 
 void TestAboutWindow::placeAndSizeAtEveryOpening()
 {
-    open(m_about);
+    TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     QCOMPARE(m_about->frameGeometry(), fixedPlace);
     QCOMPARE(m_about->minimumSize(), m_about->maximumSize());
@@ -98,14 +88,14 @@ void TestAboutWindow::placeAndSizeAtEveryOpening()
     // The user moves it; it stays there while it is open...
     m_about->move(400, 200);
     QTRY_COMPARE(m_about->frameGeometry().topLeft(), QPoint(400, 200));
-    open(m_about);
+    TopWindows::open(m_about);
     QCOMPARE(m_about->frameGeometry().topLeft(), QPoint(400, 200));
     QCOMPARE(m_about->frameGeometry().size(), fixedPlace.size());
 
     // ...and the next opening builds it again at its own place.
     m_about->findChild<QAction *>("mnCloseAbout")->trigger();
     QTRY_VERIFY(m_about.isNull());
-    open(m_about);
+    TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     QCOMPARE(m_about->frameGeometry(), fixedPlace);
     QCOMPARE(m_about->findChild<QLabel *>("Label1")->text(), productLine());
@@ -113,19 +103,16 @@ void TestAboutWindow::placeAndSizeAtEveryOpening()
 
 void TestAboutWindow::openingTwiceShowsOne()
 {
-    ABOUT *first = open(m_about);
+    AboutWindow *first = TopWindows::open(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    QCOMPARE(open(m_about), first);
+    QCOMPARE(TopWindows::open(m_about), first);
     QVERIFY(QTest::qWaitForWindowActive(m_about));
-    int windows = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += qobject_cast<ABOUT *>(widget) != nullptr && widget->isVisible();
-    QCOMPARE(windows, 1);
+    QCOMPARE(TopWindows::shown<AboutWindow>().size(), 1);
 }
 
 QTEST_MAIN(TestAboutWindow)

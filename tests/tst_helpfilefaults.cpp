@@ -5,10 +5,10 @@
 
 #include "help/helpwindow.h"
 #include "ordinaryuser.h"
+#include "tests/filedigest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -86,14 +86,8 @@ Fingerprint fingerprint(const QString &path)
     print.name = statOf(path, false);
     print.target = statOf(path, true);
     print.linkTarget = QFileInfo(path).symLinkTarget();
-    if (S_ISREG(print.target.mode)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            hash.addData(&file);
-            print.digest = hash.result();
-        }
-    }
+    if (S_ISREG(print.target.mode))
+        print.digest = fileDigest(path);
     if (S_ISDIR(print.target.mode))
         print.entries = QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
     return print;
@@ -242,7 +236,7 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing()
 
     QElapsedTimer timer;
     timer.start();
-    QPointer<HELP> help;
+    QPointer<HelpWindow> help;
     if (asOrdinaryUser) {
         OrdinaryUser user;
         if (!user.available())
@@ -252,9 +246,9 @@ void TestHelpFileFaults::windowOpensAndTouchesNothing()
             QSKIP("file permissions do not stop this user");
         if (kind == "read-only folder" && QFile(QStringLiteral("probe")).open(QIODevice::WriteOnly))
             QSKIP("folder permissions do not stop this user");
-        help = new HELP; // the file is read here
+        help = new HelpWindow; // the file is read here
     } else {
-        help = new HELP;
+        help = new HelpWindow;
     }
     const qint64 readIn = timer.elapsed();
     help->show();

@@ -1,9 +1,9 @@
 #include "help/helptopics.h"
 #include "ordinaryuser.h"
+#include "tests/filedigest.h"
 #include "tests/piecedevice.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +56,7 @@ Fingerprint fingerprint(const QString &path)
     print.size = info.size();
     print.modified = info.lastModified();
     print.permissions = info.permissions();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        print.digest = hash.result();
-    }
+    print.digest = fileDigest(path);
     return print;
 }
 
@@ -169,7 +164,7 @@ void TestHelpTopics::splitEntry()
     QFETCH(QString, entry);
     QFETCH(QString, subject);
     QFETCH(QString, text);
-    const Entry parts = SplitHelpEntry(entry);
+    const Entry parts = HelpTopics::splitEntry(entry);
     QCOMPARE(parts.subject, subject);
     QCOMPARE(parts.text, text);
 }
@@ -415,12 +410,12 @@ void TestHelpTopics::loadsFile()
     QVERIFY(writeFile(path, bytes));
     const Fingerprint before = fingerprint(path);
 
-    const LoadResult result = LoadHelpTopics(path);
+    const LoadResult result = HelpTopics::load(path);
     QCOMPARE(result.entries, entries);
     QCOMPARE(result.problem, QString());
     QVERIFY(fingerprint(path) == before);
     if (!entries.isEmpty())
-        QCOMPARE(SplitHelpEntry(result.entries.first()).text, firstText);
+        QCOMPARE(HelpTopics::splitEntry(result.entries.first()).text, firstText);
 }
 
 void TestHelpTopics::missingFileIsCreatedEmpty()
@@ -428,7 +423,7 @@ void TestHelpTopics::missingFileIsCreatedEmpty()
     // The default name is resolved against the working directory.
     QFile::remove("pxhelp");
     QVERIFY(!QFileInfo::exists("pxhelp"));
-    const LoadResult result = LoadHelpTopics();
+    const LoadResult result = HelpTopics::load();
     QCOMPARE(result.entries, QStringList());
     QCOMPARE(result.problem, QString());
     const QFileInfo created("pxhelp");
@@ -437,7 +432,7 @@ void TestHelpTopics::missingFileIsCreatedEmpty()
     QCOMPARE(created.size(), 0);
 
     // Read again, it is the valid empty file.
-    const LoadResult again = LoadHelpTopics();
+    const LoadResult again = HelpTopics::load();
     QCOMPARE(again.entries, QStringList());
     QCOMPARE(again.problem, QString());
     QVERIFY(QFile::remove("pxhelp"));
@@ -481,7 +476,7 @@ void TestHelpTopics::nothingOfThatNameIsChanged()
     const QStringList entriesBefore
         = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
 
-    const LoadResult result = LoadHelpTopics(path);
+    const LoadResult result = HelpTopics::load(path);
     QCOMPARE(result.entries, QStringList());
     QCOMPARE(result.problem, problem);
     QCOMPARE(
@@ -552,7 +547,7 @@ void TestHelpTopics::unreadableFile()
             QSKIP(qPrintable(user.reason()));
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("file permissions do not stop this user");
-        result = LoadHelpTopics(path);
+        result = HelpTopics::load(path);
     }
     QCOMPARE(result.entries, QStringList());
     QCOMPARE(result.problem,
@@ -573,7 +568,7 @@ void TestHelpTopics::folderWhereNothingCanBeCreated()
         OrdinaryUser user;
         if (!user.available())
             QSKIP(qPrintable(user.reason()));
-        result = LoadHelpTopics(path);
+        result = HelpTopics::load(path);
     }
     QVERIFY(
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -601,7 +596,7 @@ void TestHelpTopics::readErrorOfTheSystem()
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFileInfo(path).isFile())
         QSKIP("no /proc/self/mem on this system");
-    const LoadResult result = LoadHelpTopics(path);
+    const LoadResult result = HelpTopics::load(path);
     QCOMPARE(result.entries, QStringList());
     QVERIFY2(result.problem.startsWith(R"(The help topics file "mem" could not be read)"),
         qPrintable(result.problem));
@@ -612,12 +607,12 @@ void TestHelpTopics::nothingStaysOpen()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("pxhelp");
-    LoadHelpTopics(path); // creates it
+    HelpTopics::load(path); // creates it
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(openDescriptorsOf(path), 0);
     QFile::remove(path);
     QVERIFY(writeFile(path, ansi("Axis", "a\r\n")));
-    QCOMPARE(LoadHelpTopics(path).entries.size(), 1);
+    QCOMPARE(HelpTopics::load(path).entries.size(), 1);
     QCOMPARE(openDescriptorsOf(path), 0);
 }
 
@@ -637,7 +632,7 @@ void TestHelpTopics::hundredThousandLines()
     }
     QVERIFY(writeFile(path, bytes));
 
-    const LoadResult result = LoadHelpTopics(path);
+    const LoadResult result = HelpTopics::load(path);
     QCOMPARE(result.problem, QString());
     QCOMPARE(result.entries.size(), count);
     QVERIFY(std::is_sorted(result.entries.begin(), result.entries.end(), TopicOrder()));

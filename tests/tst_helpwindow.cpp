@@ -3,9 +3,10 @@
 #include "ordinaryuser.h"
 #include "ui/colours.h"
 
+#include "tests/filedigest.h"
 #include "tests/fixeddialogcheck.h"
+#include "tests/topwindows.h"
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,25 +45,6 @@ bool writeLines(const QStringList &lines, bool append = false)
     return file.error() == QFile::NoError;
 }
 
-QByteArray checksum()
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// What the explorer window does for its "Search" entry.
-HELP *open(QPointer<HELP> &window)
-{
-    if (!window)
-        window = new HELP;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
 } // namespace
 
 class TestHelpWindow : public QObject {
@@ -96,7 +78,7 @@ private:
     bool select(int row);
     QStringList rows() const;
 
-    QPointer<HELP> m_help;
+    QPointer<HelpWindow> m_help;
 };
 
 void TestHelpWindow::init()
@@ -117,7 +99,7 @@ void TestHelpWindow::cleanup()
 
 bool TestHelpWindow::openAndWait()
 {
-    open(m_help);
+    TopWindows::open(m_help);
     return QTest::qWaitForWindowActive(m_help);
 }
 
@@ -282,7 +264,7 @@ void TestHelpWindow::selectionShowsText()
 
 void TestHelpWindow::typedTextIsNotKept()
 {
-    const QByteArray before = checksum();
+    const QByteArray before = fileDigest(fileName);
     QVERIFY(openAndWait());
     QVERIFY(select(0));
     textBox()->setFocus();
@@ -295,7 +277,7 @@ void TestHelpWindow::typedTextIsNotKept()
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
     m_help->findChild<QAction *>("mnClose")->trigger();
     QTRY_VERIFY(m_help.isNull());
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::firstKeyFromTheStart_data()
@@ -336,7 +318,7 @@ void TestHelpWindow::firstKeyFromTheStart()
 // after the user typed over it; from the start of a window just opened, by mouse alone.
 void TestHelpWindow::clickOnTheSelectedRowBringsItsTextBack()
 {
-    const QByteArray before = checksum();
+    const QByteArray before = fileDigest(fileName);
     QVERIFY(openAndWait());
     QVERIFY(select(0));
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
@@ -355,14 +337,14 @@ void TestHelpWindow::clickOnTheSelectedRowBringsItsTextBack()
     QCOMPARE(textBox()->toPlainText(), QString("The line of symmetry, x = -b / 2a."));
     m_help->findChild<QAction *>("mnClose")->trigger();
     QTRY_VERIFY(m_help.isNull());
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::openingAgainChangesNothing()
 {
     QVERIFY(openAndWait());
     QVERIFY(select(2));
-    HELP *first = m_help;
+    HelpWindow *first = m_help;
     QVERIFY(writeLines({ field("Added") + "later" }, true));
 
     QWidget other;
@@ -371,10 +353,7 @@ void TestHelpWindow::openingAgainChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(openAndWait());
     QCOMPARE(m_help.data(), first);
-    int windows = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += qobject_cast<HELP *>(widget) != nullptr;
-    QCOMPARE(windows, 1);
+    QCOMPARE(TopWindows::all<HelpWindow>().size(), 1);
     // The file is not read again, and the selection and the text stay.
     QCOMPARE(rows().size(), 6);
     QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 2);
@@ -419,7 +398,7 @@ void TestHelpWindow::unreadableFileIsTold()
     QVERIFY(QFile::setPermissions(fileName, {}));
     const QByteArray before = [] {
         QFile::setPermissions(fileName, QFile::ReadOwner);
-        const QByteArray sum = checksum();
+        const QByteArray sum = fileDigest(fileName);
         QFile::setPermissions(fileName, {});
         return sum;
     }();
@@ -429,9 +408,9 @@ void TestHelpWindow::unreadableFileIsTold()
             QSKIP(qPrintable(user.reason()));
         if (QFile(fileName).open(QIODevice::ReadOnly))
             QSKIP("file permissions do not stop this user");
-        m_help = new HELP; // the file is read here
+        m_help = new HelpWindow; // the file is read here
     }
-    open(m_help);
+    TopWindows::open(m_help);
     QVERIFY(QTest::qWaitForWindowExposed(m_help));
     QCOMPARE(list()->model()->rowCount(), 0);
 
@@ -456,7 +435,7 @@ void TestHelpWindow::unreadableFileIsTold()
     QVERIFY(!m_help->findChild<QMessageBox *>());
 
     QFile::setPermissions(fileName, QFile::ReadOwner);
-    QCOMPARE(checksum(), before);
+    QCOMPARE(fileDigest(fileName), before);
 }
 
 void TestHelpWindow::longLineAndManyRows()

@@ -30,8 +30,8 @@ std::unique_ptr<QMainWindow> makeWindow(const QString &kind)
     if (kind == QLatin1String("px"))
         return std::make_unique<ExplorerWindow>();
     if (kind == QLatin1String("Help"))
-        return std::make_unique<HELP>();
-    return std::make_unique<ABOUT>();
+        return std::make_unique<HelpWindow>();
+    return std::make_unique<AboutWindow>();
 }
 
 void enterBar(QWidget *target, bool f10)

@@ -4,6 +4,7 @@
 #include "about/aboutwindow.h"
 #include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,16 +32,6 @@ public:
         return false;
     }
 };
-
-template<typename T> QList<T *> openWindows()
-{
-    QList<T *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget); window && window->isVisible())
-            found << window;
-    }
-    return found;
-}
 
 } // namespace
 
@@ -80,8 +71,8 @@ void TestNavigation::cleanup()
 {
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows<HELP>().isEmpty());
-    QVERIFY(openWindows<ABOUT>().isEmpty());
+    QVERIFY(TopWindows::shown<HelpWindow>().isEmpty());
+    QVERIFY(TopWindows::shown<AboutWindow>().isEmpty());
 }
 
 void TestNavigation::menuTree()
@@ -116,12 +107,15 @@ void TestNavigation::oneWindowOfEachKind()
 {
     QFETCH(QString, entry);
     const bool help = entry == QLatin1String("mnSearch");
-    auto count = [help] { return help ? openWindows<HELP>().size() : openWindows<ABOUT>().size(); };
+    auto count = [help] {
+        return help ? TopWindows::shown<HelpWindow>().size()
+                    : TopWindows::shown<AboutWindow>().size();
+    };
 
     action(entry.toLatin1().constData())->trigger();
     QCOMPARE(count(), 1);
-    QWidget *first
-        = help ? static_cast<QWidget *>(openWindows<HELP>().first()) : openWindows<ABOUT>().first();
+    QWidget *first = help ? static_cast<QWidget *>(TopWindows::shown<HelpWindow>().first())
+                          : TopWindows::shown<AboutWindow>().first();
     QPointer<QWidget> watch(first);
     QTRY_VERIFY(first->isActiveWindow());
 
@@ -151,7 +145,7 @@ void TestNavigation::helpWindowKeepsItsStateWhenChosenAgain()
     file.close();
 
     action("mnSearch")->trigger();
-    HELP *help = openWindows<HELP>().value(0);
+    HelpWindow *help = TopWindows::shown<HelpWindow>().value(0);
     QVERIFY(help);
     auto *list = help->findChild<QListView *>(QStringLiteral("lstHelp"));
     auto *text = help->findChild<QPlainTextEdit *>(QStringLiteral("txtHelpText"));
@@ -164,7 +158,7 @@ void TestNavigation::helpWindowKeepsItsStateWhenChosenAgain()
     file.close();
     m_window->activateWindow();
     action("mnSearch")->trigger();
-    QCOMPARE(openWindows<HELP>().value(0), help);
+    QCOMPARE(TopWindows::shown<HelpWindow>().value(0), help);
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(list->currentIndex().row(), 1);
     QCOMPARE(text->toPlainText(), QStringLiteral("Where the graph meets the axis."));
@@ -193,14 +187,14 @@ void TestNavigation::exitClosesEverythingWithoutAQuestion()
 {
     action("mnSearch")->trigger();
     action("mnAbout")->trigger();
-    HELP *help = openWindows<HELP>().value(0);
-    ABOUT *about = openWindows<ABOUT>().value(0);
+    HelpWindow *help = TopWindows::shown<HelpWindow>().value(0);
+    AboutWindow *about = TopWindows::shown<AboutWindow>().value(0);
     QVERIFY(help && about);
     CloseOrder order;
     help->installEventFilter(&order);
     about->installEventFilter(&order);
-    QPointer<HELP> helpAlive(help);
-    QPointer<ABOUT> aboutAlive(about);
+    QPointer<HelpWindow> helpAlive(help);
+    QPointer<AboutWindow> aboutAlive(about);
 
     action("mnExit")->trigger();
     QVERIFY(!m_window->isVisible());

@@ -4,7 +4,7 @@
 // Print, are tried in tst_printing.)
 
 #include "explorer/explorerwindow.h"
-#include "ui/printing.h"
+#include "ui/widgetpage.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -57,7 +57,7 @@ void TestPrintFaults::printerThatLosesEveryByte()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(full);
     const QString problem
-        = Printing::printWidget(window.findChild<QWidget *>(QStringLiteral("interior")), printer);
+        = WidgetPage::print(window.findChild<QWidget *>(QStringLiteral("interior")), printer);
 
     QCOMPARE(visibleState(window), before);
     QCOMPARE(picPlot->grab().toImage(), plot);

@@ -5,7 +5,8 @@
 
 #include "explorer/explorerwindow.h"
 #include "tests/fakeprintsystem.h"
-#include "ui/printing.h"
+#include "ui/printjob.h"
+#include "ui/widgetpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +102,7 @@ void TestPrinting::pageShowsTheWindowAsItLooks()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
-    QCOMPARE(Printing::printWidget(interior(), printer), QString());
+    QCOMPARE(WidgetPage::print(interior(), printer), QString());
     QVERIFY(before == state());
 
     // Text stays text on the page: the fonts of the labels are in the file.
@@ -156,7 +157,7 @@ void TestPrinting::pageShowsNoTextCursor()
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(name));
-        const QString problem = Printing::printWidget(interior(), printer);
+        const QString problem = WidgetPage::print(interior(), printer);
         return problem.isEmpty() ? pageImage(printer.outputFileName(), 150) : QImage();
     };
     const QImage typing = printWithFocusOn(txtC, QStringLiteral("typing.pdf"));
@@ -312,7 +313,7 @@ void TestPrinting::failingPrinterIsReportedAndChangesNothing()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
-    const QString problem = Printing::printWidget(interior(), printer);
+    const QString problem = WidgetPage::print(interior(), printer);
     QVERIFY(!problem.isEmpty());
     QVERIFY(problem.endsWith(QLatin1Char('.')));
     QVERIFY(before == state());

@@ -69,7 +69,7 @@ void TestShippedTopics::fileIsInTheFormat()
     [[maybe_unused]] const QString asUtf8 = utf8(bytes);
     QVERIFY2(utf8.hasError(), "the file reads as UTF-8, not as code page 1252");
 
-    const LoadResult loaded = LoadHelpTopics(file.fileName());
+    const LoadResult loaded = load(file.fileName());
     QCOMPARE(loaded.problem, QString());
     QCOMPARE(loaded.entries.size(), lines.size());
 
@@ -85,7 +85,7 @@ void TestShippedTopics::fileIsInTheFormat()
             QVERIFY2(ch != QChar::ReplacementCharacter && ch.category() != QChar::Other_Control,
                 qPrintable(entry.left(42)));
         }
-        const Entry split = SplitHelpEntry(entry);
+        const Entry split = splitEntry(entry);
         // The subject stands alone in its field: at least one blank follows it, so that a
         // subject too long for the field cannot run into its text unnoticed.
         QVERIFY2(!split.subject.isEmpty() && !split.subject.startsWith(u' '), qPrintable(entry));
@@ -106,7 +106,7 @@ void TestShippedTopics::everyLanguageHasTheSameTopics()
     const QList<QString> languages { "en", "de", "fr", "es" };
     QList<qsizetype> counts;
     for (const QString &language : languages)
-        counts.append(LoadHelpTopics(pathOf(language)).entries.size());
+        counts.append(load(pathOf(language)).entries.size());
     QVERIFY(counts.first() > 0);
     for (qsizetype i = 1; i < counts.size(); ++i)
         QVERIFY2(counts.at(i) == counts.first(), qPrintable(languages.at(i)));

@@ -11,9 +11,10 @@
 #include "about/aboutwindow.h"
 #include "explorerdriver.h"
 #include "help/helpwindow.h"
+#include "tests/filedigest.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -81,31 +82,6 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const 
     previousHandler(type, context, message);
 }
 
-QByteArray checksum(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-template<typename T> int windowsOf()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        count += qobject_cast<T *>(widget) != nullptr;
-    return count;
-}
-
-template<typename T> T *windowOf()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestStress : public QObject {
@@ -170,7 +146,7 @@ void TestStress::randomUserActions()
         file.write(QByteArray("Roots").leftJustified(42, ' ') + "Where the graph meets y = 0.\r\n"
             + QByteArray("Axis").leftJustified(42, ' ') + "x = -b / 2a.\r\n");
     }
-    const QByteArray helpBefore = checksum(help);
+    const QByteArray helpBefore = fileDigest(help);
 
     m_window = std::make_unique<ExplorerWindow>();
     m_window->show();
@@ -224,9 +200,9 @@ void TestStress::randomUserActions()
     m_driver.reset();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(windowsOf<HELP>(), 0);
-    QCOMPARE(windowsOf<ABOUT>(), 0);
-    QCOMPARE(checksum(help), helpBefore);
+    QCOMPARE(TopWindows::all<HelpWindow>().size(), 0);
+    QCOMPARE(TopWindows::all<AboutWindow>().size(), 0);
+    QCOMPARE(fileDigest(help), helpBefore);
 }
 
 // Counts one action, checks the window against the model and keeps the action for a report.
@@ -488,7 +464,8 @@ QString TestStress::openOrClose(bool help)
         open = true;
         what = help ? QStringLiteral("open help") : QStringLiteral("open about");
     } else {
-        QWidget *window = help ? static_cast<QWidget *>(windowOf<HELP>()) : windowOf<ABOUT>();
+        QWidget *window = help ? static_cast<QWidget *>(TopWindows::all<HelpWindow>().value(0))
+                               : TopWindows::all<AboutWindow>().value(0);
         if (!window)
             return QStringLiteral("close: no window to close");
         window->findChild<QAction *>(help ? "mnClose" : "mnCloseAbout")->trigger();
@@ -551,8 +528,8 @@ QString TestStress::mismatch() const
             .arg(m_model.popupAt.x())
             .arg(m_model.popupAt.y());
 
-    const int help = windowsOf<HELP>();
-    const int about = windowsOf<ABOUT>();
+    const int help = TopWindows::all<HelpWindow>().size();
+    const int about = TopWindows::all<AboutWindow>().size();
     if (help != int(m_model.help) || about != int(m_model.about))
         return QStringLiteral("%1 help and %2 about windows exist, not %3 and %4")
             .arg(help)

@@ -378,11 +378,11 @@ void TestTranslations::captionsFitTheirPlaces()
     QCOMPARE(firstRoot->text(), QCoreApplication::translate("RootsAndFactors", "x1 = too large"));
     faults << overflowing(&window);
 
-    HELP help;
+    HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     faults << overflowing(&help);
-    ABOUT about;
+    AboutWindow about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     faults << overflowing(&about);

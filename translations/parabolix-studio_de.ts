@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ABOUT</name>
+    <name>AboutWindow</name>
     <message>
         <source>About Parabolix Studio</source>
         <translation>Über Parabolix Studio</translation>
@@ -384,33 +384,6 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
 </context>
 <context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Schreiben</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
-    </message>
-</context>
-<context>
     <name>HelpTopics</name>
     <message>
         <source>the system gave no reason</source>
@@ -451,6 +424,33 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
 %2.</source>
         <translation>Die Hilfedatei „%1“ fehlt und konnte nicht angelegt werden:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
     </message>
 </context>
 <context>

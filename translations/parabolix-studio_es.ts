@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>ABOUT</name>
+    <name>AboutWindow</name>
     <message>
         <source>About Parabolix Studio</source>
         <translation>Acerca de Parabolix Studio</translation>
@@ -385,33 +385,6 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
 </context>
 <context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lectura</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Escritura</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
-    </message>
-</context>
-<context>
     <name>HelpTopics</name>
     <message>
         <source>the system gave no reason</source>
@@ -452,6 +425,33 @@ es un enlace a un archivo que no existe.</translation>
 %2.</source>
         <translation>El archivo de ayuda «%1» no existe y no se pudo crear:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>ABOUT</name>
+    <name>AboutWindow</name>
     <message>
         <source>About Parabolix Studio</source>
         <translation>À propos de Parabolix Studio</translation>
@@ -385,33 +385,6 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     </message>
 </context>
 <context>
-    <name>HELP</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Écriture</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Select a help subject from the list at the left</source>
-        <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
-    </message>
-</context>
-<context>
     <name>HelpTopics</name>
     <message>
         <source>the system gave no reason</source>
@@ -452,6 +425,33 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
 %2.</source>
         <translation>Le fichier d’aide « %1 » est absent et n’a pas pu être créé :
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select a help subject from the list at the left</source>
+        <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,8 @@ inline const QColor lavender { 192, 192, 255 };
 inline const QColor purple { 128, 0, 128 };
 inline const QColor darkBlue { 0, 0, 127 };
 inline const QColor midGrey { 127, 127, 127 };
-// The system's window-text colour of the classic desktop the layout was designed for.
+// The window-text colour of a Windows desktop in its standard colours, black, fixed here so
+// that the labels read the same in every desktop theme.
 inline const QColor windowText { 0, 0, 0 };
 
 } // namespace Colours

@@ -2,7 +2,10 @@
 
 #include <Qt>
 
+class QAction;
+class QLabel;
 class QMainWindow;
+class QRect;
 class QWidget;
 
 // The frame and look of the program's small fixed windows (the help topics and the about
@@ -17,5 +20,13 @@ void prepare(QWidget *window, const char *objectName);
 // The window's interior below its menu bar, named "client": the default font of its controls
 // is the bold sans face; the menu bar keeps the application's.
 QWidget *createClient(QMainWindow *window);
+
+// The command "Close" placed directly on the window's menu bar, which closes the window; its
+// text is the window's to set.
+QAction *addCloseCommand(QMainWindow *window, const char *objectName);
+
+// A label of the client at a place given in twips: text wrapped within its width from the
+// top-left corner, in the window-text colour, on the window's background.
+QLabel *createLabel(QWidget *client, const char *objectName, const QRect &placeTwips);
 
 } // namespace FixedDialog

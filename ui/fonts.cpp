@@ -7,9 +7,9 @@
 namespace {
 
 // The faces the package installs come first: the fixed layout is measured with them, and the
-// toolkit then takes them at once instead of searching its fallbacks for a designed face that
-// a Linux desktop lacks. The designed faces and the other close substitutes follow, for a
-// machine without the Liberation fonts.
+// toolkit then takes them at once instead of searching its fallbacks for MS Sans Serif or MS
+// Serif, which a Linux desktop lacks. Those faces, in which the layout was drawn, and the other
+// close substitutes follow, for a machine without the Liberation fonts.
 const QStringList &sansFamilies()
 {
     static const QStringList families {
@@ -42,7 +42,8 @@ QFont make(const QStringList &families, QFont::StyleHint hint, double points, bo
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     // Hinting changes the width of a text. The layout is fixed, so the hinting is too: the full
-    // hinting of the designed desktop, which the substitutes' own instructions reproduce.
+    // hinting of the Windows desktop the layout was drawn on, which the substitutes' own
+    // instructions reproduce.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

@@ -1,11 +1,8 @@
 #include "ui/label.h"
 
-#include "ui/clickkey.h"
+#include "ui/pressableaccessible.h"
 
-#include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -13,57 +10,28 @@ namespace {
 
 // A label as a screen reader meets it: static text named by its caption, as the toolkit's own
 // labels are, and a press action for a label whose click does something.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public PressableAccessible<Label> {
 public:
     explicit LabelAccessible(Label *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : PressableAccessible(label, QAccessible::StaticText)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text();
+            return control()->text();
         return QAccessibleWidget::text(t);
     }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->takesClicks())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && label()->takesClicks())
-            emit label()->clicked();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    Label *label() const { return static_cast<Label *>(widget()); }
 };
-
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Label") && object && object->isWidgetType())
-        return new LabelAccessible(static_cast<Label *>(object));
-    return nullptr;
-}
 
 } // namespace
 
 Label::Label(const QString &text, QWidget *parent)
     : QLabel(text, parent)
+    , m_click([this] { emit clicked(); })
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    PressableAccessible<Label>::install<LabelAccessible>();
 }
 
 bool Label::takesClicks() const
@@ -73,30 +41,20 @@ bool Label::takesClicks() const
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_click.mousePressed(event);
     QLabel::mousePressEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_pressed
-        && rect().contains(event->position().toPoint()))
-        emit clicked();
-    m_pressed = false;
+    m_click.mouseReleased(event, rect());
     QLabel::mouseReleaseEvent(event);
 }
 
-// The keyboard's click, for a label that has the focus; a held key clicks once.
 void Label::keyPressEvent(QKeyEvent *event)
 {
-    if (!isClickKey(event)) {
+    if (!m_click.keyPressed(event))
         QLabel::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat())
-        emit clicked();
 }
 
 void Label::paintEvent(QPaintEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clickrecognizer.h"
+
 #include <QLabel>
 
 // A label that reports a click of the left mouse button, as the highlighted items of the
@@ -27,5 +29,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickRecognizer m_click;
 };

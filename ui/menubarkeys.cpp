@@ -14,17 +14,17 @@ MenuBarKeys *MenuBarKeys::install(QMainWindow *window)
 MenuBarKeys::MenuBarKeys(QMainWindow *window)
     : QObject(window)
     , m_window(window)
-    , m_keyF10(new QShortcut(QKeySequence(Qt::Key_F10), window))
+    , m_f10Shortcut(new QShortcut(QKeySequence(Qt::Key_F10), window))
 {
     setObjectName(QStringLiteral("menuBarKeys"));
-    m_keyF10->setContext(Qt::WindowShortcut);
-    connect(m_keyF10, &QShortcut::activated, this, &MenuBarKeys::keyF10_Activated);
+    m_f10Shortcut->setContext(Qt::WindowShortcut);
+    connect(m_f10Shortcut, &QShortcut::activated, this, &MenuBarKeys::f10Pressed);
 }
 
 // The menu bar enters and leaves its keyboard mode when it sees Alt pressed and released with
 // no other key between; it has no public call for that. F10 hands the window that lone Alt,
 // so the bar behaves exactly as after Alt: the same highlight, keys and return of the focus.
-void MenuBarKeys::keyF10_Activated()
+void MenuBarKeys::f10Pressed()
 {
     QMenuBar *bar = m_window->menuBar();
     if (!bar->isVisible())

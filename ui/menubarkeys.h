@@ -6,10 +6,10 @@ class QMainWindow;
 class QShortcut;
 
 // Keyboard access to a window's menu bar without access keys on its entries. Alt pressed and
-// released alone already puts the keyboard into the bar (the toolkit's own keyboard mode); F10
-// does the same, as on the classic desktop: the first title is highlighted, the arrow keys
-// move, Enter or Down opens a menu or runs a command placed on the bar, Escape or F10 again
-// leaves the bar and gives the focus back to where it was.
+// released alone already puts the keyboard into the bar (the toolkit's own keyboard mode); F10,
+// the menu bar's key in Windows and in GTK programs, does the same: the first title is
+// highlighted, the arrow keys move, Enter or Down opens a menu or runs a command placed on the
+// bar, Escape or F10 again leaves the bar and gives the focus back to where it was.
 class MenuBarKeys : public QObject {
     Q_OBJECT
 
@@ -20,8 +20,8 @@ public:
 private:
     explicit MenuBarKeys(QMainWindow *window);
 
-    void keyF10_Activated();
+    void f10Pressed();
 
     QMainWindow *m_window;
-    QShortcut *m_keyF10;
+    QShortcut *m_f10Shortcut;
 };

@@ -1,11 +1,8 @@
 #include "ui/picturebox.h"
 
-#include "ui/clickkey.h"
+#include "ui/pressableaccessible.h"
 
-#include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
@@ -18,10 +15,10 @@ namespace {
 // A picture box as a screen reader meets it: one picture, read by the name and description
 // its owner gives it. The captions laid over a drawing (the axis letters, the parts of the
 // formula) belong to the picture and are not offered as things to read apart from it.
-class PictureBoxAccessible : public QAccessibleWidget {
+class PictureBoxAccessible : public PressableAccessible<PictureBox> {
 public:
     explicit PictureBoxAccessible(PictureBox *box)
-        : QAccessibleWidget(box, QAccessible::Graphic)
+        : PressableAccessible(box, QAccessible::Graphic)
     {
     }
 
@@ -30,50 +27,21 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (box()->takesClicks())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && box()->takesClicks())
-            emit box()->clicked();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == pressAction())
             return { QStringLiteral("Space") };
         return QAccessibleWidget::keyBindingsForAction(name);
     }
-
-private:
-    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
-
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
-    return nullptr;
-}
 
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
+    , m_click([this] { emit clicked(); })
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    PressableAccessible<PictureBox>::install<PictureBoxAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setScaleToPixels();
 }
@@ -277,30 +245,19 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_click.mousePressed(event);
     QWidget::mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    // A click is a press and a release of the left button inside the box.
-    if (event->button() == Qt::LeftButton && m_pressed
-        && rect().contains(event->position().toPoint()))
-        emit clicked();
-    m_pressed = false;
+    m_click.mouseReleased(event, rect());
     QWidget::mouseReleaseEvent(event);
 }
 
-// The keyboard's click, for a box that has the focus; a held key clicks once. Other keys go
-// to the parent as usual.
+// Keys other than the click go to the parent as usual.
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!isClickKey(event)) {
+    if (!m_click.keyPressed(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat())
-        emit clicked();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clickrecognizer.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPointF>
@@ -86,5 +88,5 @@ private:
     QColor m_foreColor = Qt::black;
     QPointF m_current;
     std::vector<Command> m_commands;
-    bool m_pressed = false;
+    ClickRecognizer m_click;
 };

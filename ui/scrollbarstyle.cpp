@@ -45,7 +45,8 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar)
         return;
-    // The trough on either side of the thumb, in the grey of the classic desktop's bars.
+    // The trough on either side of the thumb: light grey between two mid-grey edges, darker
+    // than the thumb and the arrows so that the small thumb stands out.
     for (SubControl page : { SC_ScrollBarSubPage, SC_ScrollBarAddPage }) {
         const QRect area = subControlRect(control, bar, page, widget);
         if (area.isEmpty())

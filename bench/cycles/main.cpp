@@ -25,9 +25,9 @@
 //   px-bench-cycles [CYCLES [WARMUP]]   platform from QT_QPA_PLATFORM (offscreen without a display)
 
 #include "explorer/explorerwindow.h"
+#include "tests/topwindows.h"
 #include "ui/fonts.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -64,25 +64,6 @@ long heapInUseBytes()
     return long(info.uordblks + info.hblkhd);
 }
 
-QWidget *topLevel(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-// Triggers the menu entry name of window, as a click on it does.
-bool choose(QWidget *window, const char *name)
-{
-    auto *entry = window->findChild<QAction *>(QString::fromLatin1(name));
-    if (!entry)
-        return false;
-    entry->trigger();
-    return true;
-}
-
 // Lets the windows appear, and the closed ones be deleted, as the event loop does between clicks.
 void settle()
 {
@@ -94,18 +75,15 @@ void settle()
 // One opening and closing of each window; false if a window did not come or go.
 bool cycle(QWidget *px)
 {
-    const struct {
-        const char *entry, *window, *close;
-    } windows[] = { { "mnSearch", "Help", "mnClose" }, { "mnAbout", "about", "mnCloseAbout" } };
-    for (const auto &w : windows) {
-        if (!choose(px, w.entry))
+    for (const TopWindows::Secondary &w : TopWindows::secondaries) {
+        if (!TopWindows::choose(px, w.openEntry))
             return false;
         settle();
-        QWidget *opened = topLevel(w.window);
-        if (!opened || !choose(opened, w.close))
+        QWidget *opened = TopWindows::shownNamed(w.objectName);
+        if (!opened || !TopWindows::choose(opened, w.closeEntry))
             return false;
         settle();
-        if (topLevel(w.window))
+        if (TopWindows::shownNamed(w.objectName))
             return false;
     }
     return true;

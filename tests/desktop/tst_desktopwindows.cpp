@@ -7,6 +7,7 @@
 #include "explorer/explorerwindow.h"
 #include "help/helpwindow.h"
 #include "tests/desktop/desktopsession.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,12 +232,7 @@ void TestDesktopWindows::minimizedWindowComesBack()
     QVERIFY(!shown->isMinimized());
     QCOMPARE(shown->frameGeometry(), place);
     // Still the one window of its kind.
-    int open = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        open += widget->isVisible()
-            && (qobject_cast<HELP *>(widget) != nullptr
-                || qobject_cast<ABOUT *>(widget) != nullptr);
-    QCOMPARE(open, 1);
+    QCOMPARE(TopWindows::shown<HelpWindow>().size() + TopWindows::shown<AboutWindow>().size(), 1);
 }
 
 // A folder named pxhelp cannot be read: the help window says so in a message that belongs to it,
@@ -249,13 +245,13 @@ void TestDesktopWindows::helpMessageStandsOverItsWindow()
     QVERIFY(QDir::setCurrent(folder.path()));
     action("mnSearch")->trigger();
     QDir::setCurrent(before);
-    HELP *help = m_window->findChild<HELP *>();
+    HelpWindow *help = m_window->findChild<HelpWindow *>();
     QPointer<QMessageBox> message;
     QTRY_VERIFY_WITH_TIMEOUT((message = QApplication::activeWindow()
                                      ? qobject_cast<QMessageBox *>(QApplication::activeWindow())
                                      : nullptr),
         hangLimitMs);
-    QVERIFY(help || (help = qobject_cast<HELP *>(message->parentWidget())));
+    QVERIFY(help || (help = qobject_cast<HelpWindow *>(message->parentWidget())));
     QCOMPARE(message->parentWidget(), help);
     QTRY_COMPARE_WITH_TIMEOUT(m_desktop.mapState(QString::number(message->winId())),
         QStringLiteral("IsViewable"), hangLimitMs);

@@ -16,12 +16,12 @@
 //     equal in the order only when they are identical, and sorting the lines in reverse order
 //     gives the same list, so the list never depends on the file's order. Read in small pieces
 //     from a sequential device, the bytes give the same list.
-//  4. SplitHelpEntry, for every entry: the subject has no trailing blank; the subject field
+//  4. splitEntry, for every entry: the subject has no trailing blank; the subject field
 //     is the first min(42, length) characters of the entry and is the subject followed by
 //     blanks only; subject field and text rebuild the entry; so an entry of at least 42
 //     characters is the subject padded with blanks to 42 characters, then the text, and a
 //     shorter one has an empty text.
-//  5. LoadHelpTopics on a file holding the bytes gives the same entries without a problem
+//  5. load on a file holding the bytes gives the same entries without a problem
 //     and leaves the file's bytes as they were. Checked for one input in sixteen, chosen by
 //     a hash of the input so that a failure reproduces: the file costs as much as many
 //     ordinary inputs.
@@ -119,7 +119,7 @@ void checkEntries(const QStringList &lines, const LoadResult &result)
 
 void checkSplit(const QString &entry)
 {
-    const Entry split = SplitHelpEntry(entry);
+    const Entry split = HelpTopics::splitEntry(entry);
     const QStringView field = subjectField(entry);
     PX_FUZZ_CHECK(
         !split.subject.endsWith(u' '), "subject '%s' of '%s'", TEXT(split.subject), TEXT(entry));
@@ -155,7 +155,7 @@ void checkFile(const QByteArray &bytes, const LoadResult &fromDevice)
                 && file.write(bytes) == bytes.size(),
             "cannot write %s", TEXT(path));
     }
-    const LoadResult loaded = LoadHelpTopics(path);
+    const LoadResult loaded = HelpTopics::load(path);
     PX_FUZZ_CHECK(loaded.problem.isEmpty(), "problem '%s'", TEXT(loaded.problem));
     PX_FUZZ_CHECK(loaded.entries == fromDevice.entries, "the file gave other entries (%lld, %lld)",
         static_cast<long long>(loaded.entries.size()),

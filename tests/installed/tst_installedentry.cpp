@@ -165,7 +165,7 @@ void TestInstalledEntry::menuEntryFindsTheTopics()
     QCOMPARE(
         QDir(run.found.value("folder").toString()).canonicalPath(), QDir(folder).canonicalPath());
     const HelpTopics::LoadResult expected
-        = HelpTopics::LoadHelpTopics(folder + QStringLiteral("/pxhelp"));
+        = HelpTopics::load(folder + QStringLiteral("/pxhelp"));
     const QJsonArray rows = run.found.value("rows").toArray();
     QCOMPARE(rows.size(), expected.entries.size());
     QVERIFY(!rows.isEmpty());
@@ -173,7 +173,7 @@ void TestInstalledEntry::menuEntryFindsTheTopics()
     const int rowPixels = run.found.value("rowPixels").toInt();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject row = rows.at(i).toObject();
-        const HelpTopics::Entry entry = HelpTopics::SplitHelpEntry(expected.entries.at(i));
+        const HelpTopics::Entry entry = HelpTopics::splitEntry(expected.entries.at(i));
         const QString subject = row.value("subject").toString();
         QCOMPARE(subject, entry.subject);
         // The text box gives its text back with ordinary blanks for the non-breaking ones.

@@ -7,9 +7,9 @@
 // its headless backend no input device, so nothing can type or click from outside.
 
 #include "explorer/explorerwindow.h"
+#include "tests/topwindows.h"
 #include "ui/fonts.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -37,24 +37,6 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QStri
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings << message;
     previousHandler(type, context, message);
-}
-
-QWidget *visibleTopLevel(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-bool choose(QWidget *window, const char *entry)
-{
-    auto *action = window->findChild<QAction *>(QString::fromLatin1(entry));
-    if (!action)
-        return false;
-    action->trigger();
-    return true;
 }
 
 } // namespace
@@ -92,17 +74,14 @@ void TestWayland::windowsOpenAndClose()
     ExplorerWindow px;
     px.show();
     QVERIFY(QTest::qWaitForWindowExposed(&px));
-    const struct {
-        const char *entry, *window, *close;
-    } windows[] = { { "mnSearch", "Help", "mnClose" }, { "mnAbout", "about", "mnCloseAbout" } };
     for (int round = 0; round < 3; ++round) {
-        for (const auto &w : windows) {
-            QVERIFY(choose(&px, w.entry));
-            QWidget *opened = visibleTopLevel(w.window);
-            QVERIFY2(opened, w.window);
+        for (const TopWindows::Secondary &w : TopWindows::secondaries) {
+            QVERIFY(TopWindows::choose(&px, w.openEntry));
+            QWidget *opened = TopWindows::shownNamed(w.objectName);
+            QVERIFY2(opened, w.objectName);
             QVERIFY(QTest::qWaitForWindowExposed(opened));
-            QVERIFY(choose(opened, w.close));
-            QTRY_VERIFY(!visibleTopLevel(w.window));
+            QVERIFY(TopWindows::choose(opened, w.closeEntry));
+            QTRY_VERIFY(!TopWindows::shownNamed(w.objectName));
         }
     }
 }
@@ -114,7 +93,7 @@ void TestWayland::printReachesTheDefaultPrinter()
     ExplorerWindow px;
     px.show();
     QVERIFY(QTest::qWaitForWindowExposed(&px));
-    QVERIFY(choose(&px, "mnPrint"));
+    QVERIFY(TopWindows::choose(&px, "mnPrint"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 60000);
     QVERIFY(!px.findChild<QWidget *>(QStringLiteral("printProblem")));
 }

@@ -1,10 +1,8 @@
-#include "ui/printing.h"
+#include "ui/printjob.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QFocusEvent>
-#include <QPainter>
-#include <QPicture>
+#include "ui/printingtexts.h"
+#include "ui/widgetpage.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -13,55 +11,11 @@
 
 namespace {
 
-QString sentence(const char *text)
-{
-    return QCoreApplication::translate("Printing", text);
-}
-
 // Said both where Qt and where lpstat finds no default printer.
 QString noDefaultPrinter()
 {
-    return sentence(QT_TRANSLATE_NOOP(
+    return PrintingTexts::sentence(QT_TRANSLATE_NOOP(
         "Printing", "There is no default printer, so the window was not printed."));
-}
-
-// A PDF file that begins as one and ends with the end-of-file marker: nothing was lost on the
-// way to the disk.
-bool isCompletePdf(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.read(5) != "%PDF-")
-        return false;
-    const qint64 size = file.size();
-    if (size > 1024 && !file.seek(size - 1024))
-        return false;
-    return file.readAll().contains("%%EOF");
-}
-
-// The widget and its children painted in vectors into a picture. A box with the keyboard
-// focus would paint its text cursor; for the picture the focus leaves it as it does when a
-// menu opens, and comes back at once, so the page shows the box as the user reads it.
-QPicture record(QWidget *widget)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && !widget->isAncestorOf(focus))
-        focus = nullptr;
-    if (focus) {
-        QFocusEvent leave(QEvent::FocusOut, Qt::PopupFocusReason);
-        QCoreApplication::sendEvent(focus, &leave);
-    }
-    QPicture picture;
-    QPainter recorder(&picture);
-    widget->render(
-        &recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
-    if (focus) {
-        QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
-        QCoreApplication::sendEvent(focus, &back);
-    }
-    return picture;
 }
 
 // How long the print system may take to answer one question; a program still running then
@@ -72,50 +26,15 @@ constexpr int closingWaitMs = 5000;
 
 } // namespace
 
-namespace Printing {
-
-QString printWidget(QWidget *widget, QPrinter &printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "The printer could not be started, so nothing was printed."));
-
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = widget->size();
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.translate((page.width() - size.width() * scale) / 2, 0);
-    // Rendering a widget straight onto a printer goes through one large bitmap; recorded as a
-    // picture first, every control paints itself in vectors and text stays text.
-    const QPicture picture = record(widget);
-    // Playing a picture back already scales it from its own resolution to the printer's.
-    const qreal playback = qreal(printer.logicalDpiX()) / picture.logicalDpiX();
-    painter.scale(scale / playback, scale / playback);
-    painter.drawPicture(QPointF(0, 0), picture);
-    const bool finished = painter.end();
-    if (!finished || printer.printerState() == QPrinter::Error)
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "The printer reported an error, so the page may not have been printed."));
-    // The PDF writer does not report failed writes; a page written to a file is read back to
-    // see that it arrived whole.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
-        && !isCompletePdf(printer.outputFileName()))
-        return sentence(QT_TRANSLATE_NOOP(
-            "Printing", "The page could not be written out, so it was not printed."));
-    return {};
-}
-
-} // namespace Printing
-
 PrintJob::PrintJob(QWidget *widget)
     : QObject(widget)
     , m_widget(widget)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(answerMs);
-    connect(&m_timeout, &QTimer::timeout, this, &PrintJob::timeout_Elapsed);
-    connect(&m_process, &QProcess::finished, this, &PrintJob::process_Finished);
-    connect(&m_process, &QProcess::errorOccurred, this, &PrintJob::process_ErrorOccurred);
+    connect(&m_timeout, &QTimer::timeout, this, &PrintJob::timedOut);
+    connect(&m_process, &QProcess::finished, this, &PrintJob::processFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, &PrintJob::processErrorOccurred);
 }
 
 // A job that ends with its window (the program closed right after Print) lets lp finish
@@ -164,15 +83,15 @@ void PrintJob::printDirectly()
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(m_widget->window()->windowTitle());
-    finish(Printing::printWidget(m_widget, printer));
+    finish(WidgetPage::print(m_widget, printer));
 }
 
-void PrintJob::printSystem_Answered()
+void PrintJob::printSystemAnswered()
 {
     const QStringList lines = QString::fromLocal8Bit(m_process.readAllStandardOutput())
                                   .split(u'\n', Qt::SkipEmptyParts);
     if (!lines.contains(QStringLiteral("scheduler is running"))) {
-        finish(sentence(QT_TRANSLATE_NOOP(
+        finish(PrintingTexts::sentence(QT_TRANSLATE_NOOP(
             "Printing", "The print system is not running, so the window was not printed.")));
         return;
     }
@@ -193,7 +112,7 @@ void PrintJob::printSystem_Answered()
 void PrintJob::submit(const QString &printerName)
 {
     if (!m_folder.isValid()) {
-        finish(sentence(QT_TRANSLATE_NOOP(
+        finish(PrintingTexts::sentence(QT_TRANSLATE_NOOP(
             "Printing", "No temporary folder could be made for the page, so it was not printed.")));
         return;
     }
@@ -204,7 +123,7 @@ void PrintJob::submit(const QString &printerName)
     printer.setDocName(title);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_folder.filePath(QStringLiteral("page.pdf")));
-    if (const QString problem = Printing::printWidget(m_widget, printer); !problem.isEmpty()) {
+    if (const QString problem = WidgetPage::print(m_widget, printer); !problem.isEmpty()) {
         finish(problem);
         return;
     }
@@ -218,7 +137,7 @@ void PrintJob::submit(const QString &printerName)
     m_timeout.start();
 }
 
-void PrintJob::lp_Answered()
+void PrintJob::lpAnswered()
 {
     if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0) {
         finish({});
@@ -228,35 +147,37 @@ void PrintJob::lp_Answered()
         = QString::fromLocal8Bit(m_process.readAllStandardError()).section(u'\n', 0, 0).trimmed();
     // lp names itself first ("/usr/bin/lp: Destination ..."); the user needs the reason.
     reason.remove(QRegularExpression(QStringLiteral("^\\S*lp: ")));
-    finish(sentence(QT_TRANSLATE_NOOP("Printing", "The printer refused the page: %1"))
-               .arg(reason.isEmpty() ? sentence(QT_TRANSLATE_NOOP("Printing", "no reason given."))
-                                     : reason));
+    finish(
+        PrintingTexts::sentence(QT_TRANSLATE_NOOP("Printing", "The printer refused the page: %1"))
+            .arg(reason.isEmpty()
+                    ? PrintingTexts::sentence(QT_TRANSLATE_NOOP("Printing", "no reason given."))
+                    : reason));
 }
 
-void PrintJob::process_Finished()
+void PrintJob::processFinished()
 {
     m_timeout.stop();
     if (m_step == Step::AskingPrintSystem)
-        printSystem_Answered();
+        printSystemAnswered();
     else
-        lp_Answered();
+        lpAnswered();
 }
 
 // A program that could not be started answers nothing.
-void PrintJob::process_ErrorOccurred(QProcess::ProcessError error)
+void PrintJob::processErrorOccurred(QProcess::ProcessError error)
 {
     if (error == QProcess::FailedToStart)
-        timeout_Elapsed();
+        timedOut();
 }
 
-void PrintJob::timeout_Elapsed()
+void PrintJob::timedOut()
 {
     m_process.disconnect(this);
     m_process.kill();
     finish(m_step == Step::AskingPrintSystem
-            ? sentence(QT_TRANSLATE_NOOP(
+            ? PrintingTexts::sentence(QT_TRANSLATE_NOOP(
                 "Printing", "The print system did not answer, so the window was not printed."))
-            : sentence(QT_TRANSLATE_NOOP("Printing",
+            : PrintingTexts::sentence(QT_TRANSLATE_NOOP("Printing",
                 "The print system did not answer, so the page may not have been printed.")));
 }
 
