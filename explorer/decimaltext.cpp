@@ -17,6 +17,25 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Below this magnitude 15 significant digits reach past the hundredths, so that the two-decimal
+// form can start from them; from it on the form starts from the shortest digits that read back
+// as the value.
+constexpr double shortestDigitsFrom = 1e12;
+
+// The digits of a printed "%.Ne" text, which may hold the locale's decimal point.
+Decimal decimalFrom(std::string_view text)
+{
+    const std::size_t e = text.rfind('e');
+    Decimal d;
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            d.digits.push_back(c);
+    d.exponent = e == std::string_view::npos ? 0 : std::atoi(text.data() + e + 1);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 // A positive finite value rounded to 15 significant digits.
 Decimal fifteenDigits(double magnitude)
 {
@@ -24,17 +43,22 @@ Decimal fifteenDigits(double magnitude)
     // the latter's tables of some 128 KiB.
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    // "d.dddddddddddddde±x", with the locale's decimal point: only the digits are taken.
-    const std::string_view text(buffer, length > 0 ? std::size_t(length) : 0);
-    const std::size_t e = text.rfind('e');
-    Decimal d;
-    for (const char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            d.digits.push_back(c);
-    d.exponent = e == std::string_view::npos ? 0 : std::atoi(buffer + e + 1);
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    return d;
+    return decimalFrom(std::string_view(buffer, length > 0 ? std::size_t(length) : 0));
+}
+
+// A positive finite value written with 15, 16 or 17 significant digits, the fewest that read
+// back as the value itself: within half a unit in its last place, and a decimal such as 1e200
+// keeps its own digits.
+Decimal shortestDigits(double magnitude)
+{
+    char buffer[64];
+    int length = 0;
+    for (int significant = 15; significant <= 17; ++significant) {
+        length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+        if (std::strtod(buffer, nullptr) == magnitude)
+            break;
+    }
+    return decimalFrom(std::string_view(buffer, length > 0 ? std::size_t(length) : 0));
 }
 
 // The decimal rounded to the digits whose place is 10^lowest or above, a half away from zero.
@@ -134,7 +158,9 @@ QString fixed2(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0.00");
-    const Decimal d = roundedAt(decimalOf(value), -2);
+    const double magnitude = std::abs(value);
+    const Decimal d = roundedAt(
+        magnitude < shortestDigitsFrom ? decimalOf(value) : shortestDigits(magnitude), -2);
     std::string text = value < 0 && !d.digits.empty() ? "-" : "";
     if (d.exponent < 0 || d.digits.empty()) {
         text += '0';

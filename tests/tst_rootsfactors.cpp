@@ -75,12 +75,11 @@ void TestRootsFactors::texts_data()
     QTest::newRow("tiny negative root prints 0.00") << 1.0 << 0.001 << 0.0 << "x1 = 0.00"
                                                     << "x2 = 0.00"
                                                     << "(x  - 0.00)(x  + 0.00)";
-    // An edge fuzz_rootsfactors brought up: b² underflows to 0 in double, so b² <= 4ac and the
-    // complex form is shown, although the exact b² - 4ac is positive.
-    QTest::newRow("b squared underflows")
-        << 0.5 << 1.3463068608444077e-312 << 0.0 << "x1 = 0.00 + 0.00i"
-        << "x2 = 0.00 - 0.00i"
-        << "0.5(x  + 0.00 - 0.00i)(x  + 0.00 + 0.00i)";
+    // b² underflows to 0 in double arithmetic, yet b² - 4ac = b² is positive: two real roots,
+    // 0 and -2b.
+    QTest::newRow("b squared underflows") << 0.5 << 1.3463068608444077e-312 << 0.0 << "x1 = 0.00"
+                                          << "x2 = 0.00"
+                                          << "0.5(x  - 0.00)(x  + 0.00)";
 }
 
 // Where b², 4ac or b² - 4ac overflow but the roots do not, the roots are shown as they would
@@ -120,11 +119,11 @@ void TestRootsFactors::intermediateOverflow_data()
                                     << "x2 = 0.50 - 0.87i"
                                     << "1.79769313486232E+308(x  - 0.50 - 0.87i)(x  - 0.50 + "
                                        "0.87i)";
-    // The roots are about -1e-200 and -1e200; the formula's -b/2a + √(b² - 4ac)/2a gives 0.
+    // The roots are about -1e-200 and -1e200: the small one is negative, so its bracket adds.
     const QString hugeRoot = u'1' + QString(200, u'0') + QStringLiteral(".00");
     QTest::newRow("b huge: b squared overflows")
         << 1.0 << 1e200 << 1.0 << "x1 = 0.00"
-        << "x2 = -" + hugeRoot << "(x  - 0.00)(x  + " + hugeRoot + ")";
+        << "x2 = -" + hugeRoot << "(x  + 0.00)(x  + " + hugeRoot + ")";
     // The mirror of a huge: roots of about -0.5 ± 1e154i.
     const QString hugePart = u'1' + QString(154, u'0') + QStringLiteral(".00i");
     QTest::newRow("c huge: 4ac overflows, huge roots")
@@ -148,18 +147,32 @@ void TestRootsFactors::texts()
     QTEST(texts.factors, "factors");
 }
 
+// Each root is judged on its own: only a root whose own value exceeds a double is written in
+// words, and the factored form with it.
 void TestRootsFactors::overflowSaysSoInWords_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     const double tiny = std::numeric_limits<double>::denorm_min();
-    QTest::newRow("quotient of a line") << 0.0 << 1e-300 << 1e300;
-    QTest::newRow("real roots") << 1e-300 << 1e150 << -1.0;
-    QTest::newRow("tiny a, huge c") << 1e-300 << 1e10 << 1e300;
-    QTest::newRow("subnormal a") << tiny << 1.0 << 1.0;
-    QTest::newRow("imaginary part") << 1e-310 << 0.0 << 1e308;
-    QTest::newRow("b squared overflows and so does a root") << 1e-200 << 1e160 << 1.0;
+    QTest::newRow("quotient of a line") << 0.0 << 1e-300 << 1e300 << "x1 = too large"
+                                        << "";
+    QTest::newRow("real roots: 1e-150 and -1e450") << 1e-300 << 1e150 << -1.0 << "x1 = 0.00"
+                                                   << "x2 = too large";
+    QTest::newRow("only the larger root fits") << 1e-10 << 1e300 << 1e300 << "x1 = -1.00"
+                                               << "x2 = too large";
+    QTest::newRow("subnormal a") << tiny << 1.0 << 1.0 << "x1 = -1.00"
+                                 << "x2 = too large";
+    QTest::newRow("a < 0: x1 is the smaller root") << -1e-300 << -1e150 << 1.0 << "x1 = too large"
+                                                   << "x2 = 0.00";
+    QTest::newRow("imaginary part") << 1e-310 << 0.0 << 1e308 << "x1 = too large"
+                                    << "x2 = too large";
+    QTest::newRow("real part") << tiny << 1e-8 << 1e308 << "x1 = too large"
+                               << "x2 = too large";
+    QTest::newRow("b squared overflows and so does a root") << 1e-200 << 1e160 << 1.0 << "x1 = 0.00"
+                                                            << "x2 = too large";
 }
 
 void TestRootsFactors::overflowSaysSoInWords()
@@ -172,7 +185,9 @@ void TestRootsFactors::overflowSaysSoInWords()
         QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")),
             qPrintable(text));
     }
-    QVERIFY2(texts.firstRoot.contains(QLatin1String("too large")), qPrintable(texts.firstRoot));
+    QTEST(texts.firstRoot, "first");
+    QTEST(texts.secondRoot, "second");
+    QCOMPARE(texts.factors, a == 0 ? QString() : QStringLiteral("Too large to factor"));
 }
 
 QTEST_APPLESS_MAIN(TestRootsFactors)
