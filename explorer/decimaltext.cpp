@@ -22,6 +22,9 @@ struct Decimal {
 // as the value.
 constexpr double shortestDigitsFrom = 1e12;
 
+// The significant digits a two-decimal form looks at to tell a half hundredth.
+constexpr int tieDigits = 12;
+
 // The digits of a printed "%.Ne" text, which may hold the locale's decimal point.
 Decimal decimalFrom(std::string_view text)
 {
@@ -159,8 +162,13 @@ QString fixed2(double value)
     if (!std::isfinite(value))
         return QStringLiteral("0.00");
     const double magnitude = std::abs(value);
-    const Decimal d = roundedAt(
-        magnitude < shortestDigitsFrom ? decimalOf(value) : shortestDigits(magnitude), -2);
+    Decimal d = magnitude < shortestDigitsFrom ? decimalOf(value) : shortestDigits(magnitude);
+    // A value within a few parts in 10^13 of a half hundredth is taken as that half: the roots
+    // of coefficients such as 98.4, 73.7 and 13.8 are halves in decimal (-0.375), and the
+    // nearest doubles of the decimals move them by up to some 1e-13 of their size.
+    if (d.exponent + 3 < tieDigits)
+        d = roundedAt(d, d.exponent - tieDigits + 1);
+    d = roundedAt(d, -2);
     std::string text = value < 0 && !d.digits.empty() ? "-" : "";
     if (d.exponent < 0 || d.digits.empty()) {
         text += '0';
