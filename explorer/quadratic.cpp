@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -94,11 +95,15 @@ Split split(double value)
 }
 
 // significand·2^exponent as a double: an infinity of its sign beyond the largest double, which
-// marks the value too large, and 0 or a subnormal below the smallest normal one.
+// marks the value too large, and a subnormal below the smallest normal one. A value below even
+// the smallest subnormal becomes that subnormal with its sign, not 0: a root is 0 only where it
+// is exactly 0, so that its sign and the bracket's stay right.
 Quadratic::Value valueOf(double significand, int exponent)
 {
     // ldexp takes an int; exponents beyond its range are far beyond a double's anyway.
-    const double value = std::ldexp(significand, std::clamp(exponent, -4000, 4000));
+    double value = std::ldexp(significand, std::clamp(exponent, -4000, 4000));
+    if (value == 0 && significand != 0)
+        value = std::copysign(std::numeric_limits<double>::denorm_min(), significand);
     return { value, std::isinf(value) };
 }
 

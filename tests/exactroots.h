@@ -50,6 +50,7 @@ struct Quadratic {
     bool real = false;
     bool formUnclear = false; // the separation lies too near half a hundredth to tell the form
     int exactSign = 0;
+    int formSign = 0; // +1 real roots, 0 a double root, -1 a complex pair
     Number x1, x2; // real: x1 the larger root for a > 0, the smaller for a < 0
     Number re, im; // complex: re ± im·i, im >= 0
     Number vertexX, vertexY;
@@ -95,8 +96,8 @@ struct Quadratic {
         const double separationD = mpfr_get_d(separation.get(), MPFR_RNDN);
         const bool shows = separationD >= 0.005;
         formUnclear = exactSign != roundedSign && std::abs(separationD - 0.005) <= 1e-9;
-        const int sign = exactSign == roundedSign || shows ? exactSign : roundedSign;
-        real = sign > 0;
+        formSign = exactSign == roundedSign || shows ? exactSign : roundedSign;
+        real = formSign > 0;
         if (!real) {
             mpfr_set(re.get(), vertexX.get(), MPFR_RNDN);
             if (exactSign < 0)
