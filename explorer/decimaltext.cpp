@@ -22,8 +22,9 @@ struct Decimal {
 // as the value.
 constexpr double shortestDigitsFrom = 1e12;
 
-// The significant digits a two-decimal form looks at to tell a half hundredth.
-constexpr int tieDigits = 12;
+// How near a half hundredth a value counts as one: relatively, and at most absolutely.
+constexpr double halfHundredthRelative = 5e-13;
+constexpr double halfHundredthAbsolute = 1e-6;
 
 // The digits of a printed "%.Ne" text, which may hold the locale's decimal point.
 Decimal decimalFrom(std::string_view text)
@@ -97,6 +98,35 @@ char digitAt(const Decimal &d, int place)
         : '0';
 }
 
+// Whether the digits below the hundredths lie within the tolerance of a half hundredth (a 5
+// followed by zeros) without being one.
+bool nearHalfHundredth(const Decimal &d, double magnitude)
+{
+    // The part below the hundredths, in hundredths: 0.d₋₃d₋₄...
+    double below = 0;
+    double unit = 0.1;
+    for (int place = -3; place >= d.exponent - static_cast<int>(d.digits.size()) + 1; --place) {
+        below += (digitAt(d, place) - '0') * unit;
+        unit /= 10;
+    }
+    const double tolerance
+        = std::min(halfHundredthRelative * magnitude, halfHundredthAbsolute) * 100;
+    return below != 0.5 && std::abs(below - 0.5) <= tolerance;
+}
+
+// The decimal cut below the hundredths and followed by a 5: a half hundredth exactly.
+Decimal asHalfHundredth(Decimal d)
+{
+    const int keep = std::max(d.exponent + 3, 0); // the digits down to the hundredths
+    if (keep == 0) {
+        // Below a thousandth: 0.005 itself.
+        return { "5", -3 };
+    }
+    d.digits.resize(static_cast<std::size_t>(keep), '0');
+    d.digits.push_back('5');
+    return d;
+}
+
 // Plain notation for exponents from lowPlain up to below highPlain ("12.3", ".05" or "0.05"),
 // otherwise one digit, the fraction and a signed exponent of at least two digits ("2.5E+20").
 std::string written(const Decimal &d, int lowPlain, int highPlain, bool leadingZero)
@@ -166,8 +196,8 @@ QString fixed2(double value)
     // A value within a few parts in 10^13 of a half hundredth is taken as that half: the roots
     // of coefficients such as 98.4, 73.7 and 13.8 are halves in decimal (-0.375), and the
     // nearest doubles of the decimals move them by up to some 1e-13 of their size.
-    if (d.exponent + 3 < tieDigits)
-        d = roundedAt(d, d.exponent - tieDigits + 1);
+    if (nearHalfHundredth(d, magnitude))
+        d = asHalfHundredth(d);
     d = roundedAt(d, -2);
     std::string text = value < 0 && !d.digits.empty() ? "-" : "";
     if (d.exponent < 0 || d.digits.empty()) {

@@ -84,6 +84,13 @@ Sampling samplingFor(double scale)
     return { start, 1.0, static_cast<int>(std::floor(200 * scale)) + 1 };
 }
 
+double sampleX(const Sampling &sampling, int k)
+{
+    // Two statements: a compiler may fuse a·b + c within one into a single rounding.
+    const double offset = k * sampling.step;
+    return sampling.start + offset;
+}
+
 double plotY(double a, double b, double c, double i)
 {
     const double x = 0.1 * i;
@@ -97,7 +104,7 @@ std::vector<Line> curve(double a, double b, double c, double scale)
     std::vector<Line> lines;
     lines.reserve(static_cast<std::size_t>(sampling.count));
     for (int k = 0; k < sampling.count; ++k) {
-        const double i = sampling.start + k * sampling.step;
+        const double i = sampleX(sampling, k);
         const double y1 = plotY(a, b, c, i);
         const double y2 = plotY(a, b, c, i + sampling.step);
         if (const auto line = clippedToWindow(i, y1, i + sampling.step, y2, half))

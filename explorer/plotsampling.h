@@ -37,6 +37,10 @@ struct Sampling {
 
 Sampling samplingFor(double scale);
 
+// The plot x-coordinate of the k-th sample: start + k·step, computed in one place so that
+// whoever repeats the sampling meets the same samples to the last bit.
+double sampleX(const Sampling &sampling, int k);
+
 // y of the equation in plot coordinates at the plot x-coordinate i: -10·(a·(0.1·i)² + b·0.1·i + c).
 double plotY(double a, double b, double c, double i);
 

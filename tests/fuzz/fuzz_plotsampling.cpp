@@ -14,9 +14,9 @@
 //     and inside. The segments belong to the samples in order, one at most to each: the
 //     sample i has one exactly when the chord from (i, y1) to (i + step, y2), y = plotY, as
 //     far as it lies left of the right edge, has a point strictly between the top and the
-//     bottom edge and neither y is NaN (near an edge, within a relative 1e-9, either is
-//     right). Each end of a segment is its sample's end when that lies inside, otherwise a
-//     point on the window's edge on the chord between the two.
+//     bottom edge and neither y is NaN (near an edge, within a relative 1e-9, or with less
+//     than 1e-9 of the chord inside, either is right). Each end of a segment is its sample's end
+//     when that lies inside, otherwise a point on the window's edge on the chord between the two.
 //     plotY itself is the equation: at a sample inside it lies within float rounding of
 //     -10·(a·X² + b·X + c) for X = i/10, computed again in long double.
 //  3. Axes: at most 2 + 4·100 lines and either no band or four; with bands, the two axes
@@ -110,7 +110,7 @@ void checkCurve(const Case &k, const Sampling &sampling)
     const double far = std::numeric_limits<double>::max() / 4;
     std::size_t next = 0;
     for (int n = 0; n < sampling.count; ++n) {
-        const double i = sampling.start + n * sampling.step;
+        const double i = sampleX(sampling, n);
         const double endX = i + sampling.step;
         const double y1 = plotY(k.a, k.b, k.c, i);
         const double y2 = plotY(k.a, k.b, k.c, endX);
@@ -125,13 +125,22 @@ void checkCurve(const Case &k, const Sampling &sampling)
         const long double high = std::max(c1, yRight);
         const bool expected = low < half && high > -half;
         const long double margin = half * 1e-9L;
+        // Near an edge, or with only a sliver of the chord (below a double's precision) inside.
+        const long double inside
+            = std::min<long double>(high, half) - std::max<long double>(low, -half);
         const bool marginal = std::abs(low - half) <= margin || std::abs(high + half) <= margin
-            || std::abs(std::abs(c1) - half) <= margin || t <= 1e-9L;
+            || std::abs(std::abs(c1) - half) <= margin || t <= 1e-9L
+            || (inside > 0 && inside <= 1e-9L * (high - low));
 
+        // A segment of this chord starts left of the next sample (which may lie a rounding
+        // before this chord's end), unless it is the last one
+        // or its start rounds to the next sample's as a float, where the next chord's own
+        // segment follows it.
+        const float nextX = static_cast<float>(sampleX(sampling, n + 1));
         const bool here = next < lines.size() && lines[next].x1 >= static_cast<float>(i)
-            && lines[next].x1 <= static_cast<float>(endX)
-            && (n + 1 == sampling.count || lines[next].x1 < static_cast<float>(endX)
-                || lines[next].x2 <= endX);
+            && (lines[next].x1 < nextX || n + 1 == sampling.count
+                || (lines[next].x1 == nextX && next + 1 < lines.size()
+                    && lines[next + 1].x1 == nextX));
         if (!marginal)
             PX_FUZZ_CHECK(here == expected,
                 CASE_FORMAT ": the chord from (%.17g, %.17g) to (%.17g, %.17g) is %s", CASE(k), i,

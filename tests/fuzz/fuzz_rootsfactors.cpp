@@ -21,7 +21,8 @@
 //     " - " for a root shown positive (a root shown 0.00 may have either).
 //  4. Real roots: x1 is the larger root for a > 0 and the smaller for a < 0, as shown.
 //  5. DecimalText::fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it
-//     lies within half a hundredth of v (plus the rounding to 15 significant digits).
+//     lies within half a hundredth of v (plus the rounding to 15 significant digits and the
+//     tolerance within which a value counts as a half hundredth).
 //  6. DecimalText::number(v), the prefix of a, for each of a, b and c is the number text of v
 //     with a leading zero before a point: -?(0|d...)(.d...)? or d(.d...)?E±dd, "-" exactly
 //     when v < 0, and it reads back within 1e-14 of v, relatively (NaN and infinities
@@ -91,7 +92,10 @@ void checkFixed2(double v)
     PX_FUZZ_CHECK(isF(text), "fixed2(%.17g) = '%s'", v, TEXT(text));
     if (std::isfinite(v) && std::abs(v) < 1e15) {
         const long double shown = valueOf(text);
-        PX_FUZZ_CHECK(std::abs(shown - v) <= 0.005 * (1 + 1e-9) + std::abs(v) * 1e-14,
+        // A value within 5e-13 of a half hundredth (at most 1e-6) may be taken as that half.
+        const double halfTolerance = std::min(std::abs(v) * 5e-13, 1e-6);
+        PX_FUZZ_CHECK(
+            std::abs(shown - v) <= 0.005 * (1 + 1e-9) + std::abs(v) * 1e-14 + halfTolerance,
             "fixed2(%.17g) = '%s'", v, TEXT(text));
     }
 }
