@@ -17,6 +17,29 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Below this magnitude 15 significant digits reach past the hundredths, so that the two-decimal
+// form can start from them; from it on the form starts from the shortest digits that read back
+// as the value.
+constexpr double shortestDigitsFrom = 1e12;
+
+// How near a half hundredth a value counts as one: relatively, and at most absolutely.
+constexpr double halfHundredthRelative = 5e-13;
+constexpr double halfHundredthAbsolute = 1e-6;
+
+// The digits of a printed "%.Ne" text, which may hold the locale's decimal point.
+Decimal decimalFrom(std::string_view text)
+{
+    const std::size_t e = text.rfind('e');
+    Decimal d;
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            d.digits.push_back(c);
+    d.exponent = e == std::string_view::npos ? 0 : std::atoi(text.data() + e + 1);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 // A positive finite value rounded to 15 significant digits.
 Decimal fifteenDigits(double magnitude)
 {
@@ -24,17 +47,22 @@ Decimal fifteenDigits(double magnitude)
     // the latter's tables of some 128 KiB.
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    // "d.dddddddddddddde±x", with the locale's decimal point: only the digits are taken.
-    const std::string_view text(buffer, length > 0 ? std::size_t(length) : 0);
-    const std::size_t e = text.rfind('e');
-    Decimal d;
-    for (const char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            d.digits.push_back(c);
-    d.exponent = e == std::string_view::npos ? 0 : std::atoi(buffer + e + 1);
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    return d;
+    return decimalFrom(std::string_view(buffer, length > 0 ? std::size_t(length) : 0));
+}
+
+// A positive finite value written with 15, 16 or 17 significant digits, the fewest that read
+// back as the value itself: within half a unit in its last place, and a decimal such as 1e200
+// keeps its own digits.
+Decimal shortestDigits(double magnitude)
+{
+    char buffer[64];
+    int length = 0;
+    for (int significant = 15; significant <= 17; ++significant) {
+        length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+        if (std::strtod(buffer, nullptr) == magnitude)
+            break;
+    }
+    return decimalFrom(std::string_view(buffer, length > 0 ? std::size_t(length) : 0));
 }
 
 // The decimal rounded to the digits whose place is 10^lowest or above, a half away from zero.
@@ -68,6 +96,35 @@ char digitAt(const Decimal &d, int place)
     return index >= 0 && index < static_cast<int>(d.digits.size())
         ? d.digits[static_cast<std::size_t>(index)]
         : '0';
+}
+
+// Whether the digits below the hundredths lie within the tolerance of a half hundredth (a 5
+// followed by zeros) without being one.
+bool nearHalfHundredth(const Decimal &d, double magnitude)
+{
+    // The part below the hundredths, in hundredths: 0.d₋₃d₋₄...
+    double below = 0;
+    double unit = 0.1;
+    for (int place = -3; place >= d.exponent - static_cast<int>(d.digits.size()) + 1; --place) {
+        below += (digitAt(d, place) - '0') * unit;
+        unit /= 10;
+    }
+    const double tolerance
+        = std::min(halfHundredthRelative * magnitude, halfHundredthAbsolute) * 100;
+    return below != 0.5 && std::abs(below - 0.5) <= tolerance;
+}
+
+// The decimal cut below the hundredths and followed by a 5: a half hundredth exactly.
+Decimal asHalfHundredth(Decimal d)
+{
+    const int keep = std::max(d.exponent + 3, 0); // the digits down to the hundredths
+    if (keep == 0) {
+        // Below a thousandth: 0.005 itself.
+        return { "5", -3 };
+    }
+    d.digits.resize(static_cast<std::size_t>(keep), '0');
+    d.digits.push_back('5');
+    return d;
 }
 
 // Plain notation for exponents from lowPlain up to below highPlain ("12.3", ".05" or "0.05"),
@@ -134,7 +191,14 @@ QString fixed2(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0.00");
-    const Decimal d = roundedAt(decimalOf(value), -2);
+    const double magnitude = std::abs(value);
+    Decimal d = magnitude < shortestDigitsFrom ? decimalOf(value) : shortestDigits(magnitude);
+    // A value within a few parts in 10^13 of a half hundredth is taken as that half: the roots
+    // of coefficients such as 98.4, 73.7 and 13.8 are halves in decimal (-0.375), and the
+    // nearest doubles of the decimals move them by up to some 1e-13 of their size.
+    if (nearHalfHundredth(d, magnitude))
+        d = asHalfHundredth(d);
+    d = roundedAt(d, -2);
     std::string text = value < 0 && !d.digits.empty() ? "-" : "";
     if (d.exponent < 0 || d.digits.empty()) {
         text += '0';

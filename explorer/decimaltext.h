@@ -5,8 +5,8 @@
 // Every decimal text the program shows is written here: the digits of the coefficient boxes,
 // the two-decimal numbers of the roots and factors, the prefix of the factored form, and the
 // short numbers of the graph's description. All of them start from the value rounded to 15
-// significant digits, so that a value that is a half in decimal (a computed
-// 0.12499999999999999) rounds as the decimal number does.
+// significant digits (the two-decimal form of values beyond 1e12 excepted), so that a value
+// that is a half in decimal (a computed 0.12499999999999999) rounds as the decimal number does.
 namespace DecimalText {
 
 // The digits of a value v >= 0: plain decimal notation with at most 15 significant digits,
@@ -22,7 +22,9 @@ QString number(double value);
 
 // The form "0.00": rounded to two decimals, a half away from zero (-0.125 gives -0.13,
 // 0.015 gives 0.02), at least one digit before the point, a minus sign only when the rounded
-// value is not zero (-0.004 gives 0.00). NaN and infinities give 0.00.
+// value is not zero (-0.004 gives 0.00). NaN and infinities give 0.00. From 1e12 on, where 15
+// significant digits would not reach the hundredths, the value's own digits are rounded
+// (12345678901234.56 gives 12345678901234.56, not ...234.60).
 QString fixed2(double value);
 
 // Three significant digits, a half away from zero, plain between 0.0001 and 999999 ("10",

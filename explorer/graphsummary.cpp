@@ -2,13 +2,12 @@
 
 #include "explorer/decimaltext.h"
 #include "explorer/plotsampling.h"
-#include "explorer/rootsfactors.h"
+#include "explorer/quadratic.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -64,58 +63,46 @@ QString term(double coefficient, const QString &power, bool first)
     return (coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + digits + power;
 }
 
-// b²/(4a), the vertex's distance below c; where b² or 4a would overflow, computed on b and a
-// scaled to [1, 2), so that it is infinite only where its own value exceeds a double.
-double quarterSquareOver(double b, double a)
+// A value of the equation as a point's coordinate, or nothing when it is too large to name.
+bool named(const Quadratic::Value &value)
 {
-    const double bSquared = std::pow(b, 2);
-    if ((std::isfinite(bSquared) && std::isfinite(4 * a)) || b == 0)
-        return bSquared / (4 * a);
-    const int bExponent = std::ilogb(b);
-    const int aExponent = std::ilogb(a);
-    const double scaled = std::pow(std::ldexp(b, -bExponent), 2) / (4 * std::ldexp(a, -aExponent));
-    return std::ldexp(scaled, 2 * bExponent - aExponent);
+    return !value.tooLarge;
 }
 
-QString parabolaClauses(double a, double b, double c)
+QString parabolaClauses(const Quadratic &equation)
 {
-    QStringList clauses { text(a > 0 ? upwardText : downwardText) };
+    QStringList clauses { text(equation.a > 0 ? upwardText : downwardText) };
 
-    // Vertex and crossings from the same terms as the roots: x = r ± d.
-    const RootTerms roots = RootTerms::of(a, b, c);
-    const double r = roots.centre;
-    const double vertexY = c - quarterSquareOver(b, a);
-    if (std::isfinite(r) && std::isfinite(vertexY))
-        clauses << text(vertexText).arg(point(r), point(vertexY));
+    if (named(equation.vertexX) && named(equation.vertexY))
+        clauses
+            << text(vertexText).arg(point(equation.vertexX.value), point(equation.vertexY.value));
     else
         clauses << text(vertexTooFarText);
 
-    if (!std::isfinite(r)) {
+    // The same points as the roots: the crossings are the real roots from left to right, the
+    // double root is where the parabola touches the axis.
+    const std::vector<Quadratic::Value> crossings = equation.crossings();
+    if (!std::all_of(crossings.begin(), crossings.end(), named))
         clauses << text(crossingsTooFarText);
-    } else if (roots.discriminantSign < 0) {
+    else if (crossings.empty())
         clauses << text(noCrossingText);
-    } else if (roots.discriminantSign == 0) {
-        clauses << text(touchesText).arg(point(r));
-    } else {
-        const double d = std::abs(roots.spread);
-        if (std::isfinite(r - d) && std::isfinite(r + d))
-            clauses << text(crossesTwiceText).arg(point(r - d), point(r + d));
-        else
-            clauses << text(crossingsTooFarText);
-    }
+    else if (crossings.size() == 1)
+        clauses << text(touchesText).arg(point(crossings[0].value));
+    else
+        clauses << text(crossesTwiceText).arg(point(crossings[0].value), point(crossings[1].value));
     return clauses.join(QStringLiteral(", "));
 }
 
-QString lineClauses(double b, double c)
+QString lineClauses(const Quadratic &equation)
 {
-    if (b == 0)
+    if (equation.kind == Quadratic::Kind::Constant)
         return text(horizontalText) + QStringLiteral(", ")
-            + text(c == 0 ? onAxisText : noCrossingText);
+            + text(equation.c == 0 ? onAxisText : noCrossingText);
+    const double b = equation.b;
     const QString slope = (b < 0 ? QStringLiteral("-") : QString()) + magnitude(b);
-    const double root = -c / b;
+    const Quadratic::Value root = equation.firstRoot;
     return text(lineText).arg(slope) + QStringLiteral(", ")
-        + (std::isfinite(root) ? text(crossesOnceText).arg(point(root))
-                               : text(crossingsTooFarText));
+        + (named(root) ? text(crossesOnceText).arg(point(root.value)) : text(crossingsTooFarText));
 }
 
 } // namespace
@@ -151,7 +138,8 @@ QString describe(double a, double b, double c, double scale, bool curveDrawn)
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return text(hugeText).arg(text(rangeText).arg(low, half));
 
-    const QString shape = a != 0 ? parabolaClauses(a, b, c) : lineClauses(b, c);
+    const Quadratic quadratic = Quadratic::of(a, b, c);
+    const QString shape = a != 0 ? parabolaClauses(quadratic) : lineClauses(quadratic);
     const bool outside = !curveDrawn;
     const QString range = text(outside ? outsideText : rangeText).arg(low, half);
     return text(sentenceText).arg(equation(a, b, c), shape, range);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -16,40 +17,56 @@ constexpr int narrowestSampleCount = 13;
 // where they pass it they already stand less than a pixel apart on the plot box.
 constexpr int maxTicksPerHalfAxis = 100;
 
-// Moves the end of a segment whose start lies inside the window onto the window's edge.
-PlotSampling::Line clippedToWindow(double x1, double y1, double x2, double y2, double half)
+// The part of the segment from (x1, y1) to (x2, y2) that lies in the window -half..half on
+// both axes, or nothing when no part of it lies strictly between the top and the bottom edge (a
+// segment that runs along an edge or only touches it is not drawn). An end cut at an edge lies
+// exactly on it.
+std::optional<PlotSampling::Line> clippedToWindow(
+    double x1, double y1, double x2, double y2, double half)
 {
+    if (std::isnan(y1) || std::isnan(y2))
+        return std::nullopt;
     // An end too far away to compute with is pulled in along the same direction.
     const double far = std::numeric_limits<double>::max() / 4;
+    y1 = std::clamp(y1, -far, far);
     y2 = std::clamp(y2, -far, far);
 
-    double t = 1.0;
-    double edgeX = std::numeric_limits<double>::quiet_NaN();
-    double edgeY = std::numeric_limits<double>::quiet_NaN();
-    if (x2 > half) {
-        t = (half - x1) / (x2 - x1);
-        edgeX = half;
-    } else if (x2 < -half) {
-        t = (-half - x1) / (x2 - x1);
-        edgeX = -half;
-    }
-    if (y2 > half || y2 < -half) {
-        const double edge = y2 > half ? half : -half;
-        const double ty = (edge - y1) / (y2 - y1);
-        if (ty < t) {
-            t = ty;
-            edgeX = std::numeric_limits<double>::quiet_NaN();
-            edgeY = edge;
+    // The segment is x1 + t·dx, y1 + t·dy for t from 0 to 1 (Liang and Barsky): each edge
+    // narrows t to the side where the window lies.
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double enter = 0;
+    double leave = 1;
+    double enterX = x1, enterY = y1, leaveX = x2, leaveY = y2;
+    auto narrow = [&](double along, double room, bool vertical, double edge) {
+        // along: how fast the segment nears the edge; room: how far inside the edge the start is.
+        if (along == 0)
+            return vertical ? room > 0 : room >= 0;
+        const double t = room / along;
+        if (along < 0) {
+            if (t > enter) {
+                enter = t;
+                (vertical ? enterY : enterX) = edge;
+                (vertical ? enterX : enterY) = vertical ? x1 + t * dx : y1 + t * dy;
+            }
+        } else if (t < leave) {
+            leave = t;
+            (vertical ? leaveY : leaveX) = edge;
+            (vertical ? leaveX : leaveY) = vertical ? x1 + t * dx : y1 + t * dy;
         }
-    }
-    double endX = t < 1.0 ? x1 + t * (x2 - x1) : x2;
-    double endY = t < 1.0 ? y1 + t * (y2 - y1) : y2;
-    if (!std::isnan(edgeX))
-        endX = edgeX;
-    if (!std::isnan(edgeY))
-        endY = edgeY;
-    return { static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(endX),
-        static_cast<float>(endY) };
+        return true;
+    };
+    // Some part strictly between the top and the bottom edge, then what of it lies between the
+    // left and the right edge: the segment from the last sample starts on the right edge and
+    // stays there, a single point, as the chain's end.
+    if (!narrow(-dy, y1 + half, true, -half) || !narrow(dy, half - y1, true, half)
+        || !(enter < leave))
+        return std::nullopt;
+    if (!narrow(-dx, x1 + half, false, -half) || !narrow(dx, half - x1, false, half)
+        || enter > leave)
+        return std::nullopt;
+    return PlotSampling::Line { static_cast<float>(enterX), static_cast<float>(enterY),
+        static_cast<float>(leaveX), static_cast<float>(leaveY) };
 }
 
 } // namespace
@@ -67,6 +84,13 @@ Sampling samplingFor(double scale)
     return { start, 1.0, static_cast<int>(std::floor(200 * scale)) + 1 };
 }
 
+double sampleX(const Sampling &sampling, int k)
+{
+    // Two statements: a compiler may fuse a·b + c within one into a single rounding.
+    const double offset = k * sampling.step;
+    return sampling.start + offset;
+}
+
 double plotY(double a, double b, double c, double i)
 {
     const double x = 0.1 * i;
@@ -80,16 +104,11 @@ std::vector<Line> curve(double a, double b, double c, double scale)
     std::vector<Line> lines;
     lines.reserve(static_cast<std::size_t>(sampling.count));
     for (int k = 0; k < sampling.count; ++k) {
-        const double i = sampling.start + k * sampling.step;
+        const double i = sampleX(sampling, k);
         const double y1 = plotY(a, b, c, i);
-        // Only the start is tested, and strictly: a segment starting on the top or bottom edge
-        // is not drawn.
-        if (!(-half < y1 && y1 < half))
-            continue;
         const double y2 = plotY(a, b, c, i + sampling.step);
-        if (std::isnan(y2))
-            continue;
-        lines.push_back(clippedToWindow(i, y1, i + sampling.step, y2, half));
+        if (const auto line = clippedToWindow(i, y1, i + sampling.step, y2, half))
+            lines.push_back(*line);
     }
     return lines;
 }

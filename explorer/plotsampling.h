@@ -10,7 +10,7 @@
 // equation).
 //
 // For 1/16 <= s <= 4 the curve is sampled every plot unit from exactly -100·s while the sample
-// is <= 100·s, and a segment is kept only when its start y1 lies strictly inside the window.
+// is <= 100·s, and each segment between two samples is drawn as far as it lies in the window.
 // Outside that range the sampling keeps the count of the nearest end (801 samples when zoomed
 // further out, 13 when zoomed further in), so that a redraw costs the same at every scale.
 namespace PlotSampling {
@@ -37,12 +37,18 @@ struct Sampling {
 
 Sampling samplingFor(double scale);
 
+// The plot x-coordinate of the k-th sample: start + k·step, computed in one place so that
+// whoever repeats the sampling meets the same samples to the last bit.
+double sampleX(const Sampling &sampling, int k);
+
 // y of the equation in plot coordinates at the plot x-coordinate i: -10·(a·(0.1·i)² + b·0.1·i + c).
 double plotY(double a, double b, double c, double i);
 
-// The curve segments for one redraw, in drawing order. Each starts at a sample whose y lies
-// strictly inside the window; its end is clipped to the window, and segments whose end is not
-// a number are dropped.
+// The curve segments for one redraw, in drawing order: each segment between two samples that
+// lies partly inside the window, clipped at its edges, so that a curve entering from outside is
+// drawn from the edge on. A segment with no part strictly between the top and the bottom edge
+// (one that runs along an edge, such as y = 10 at zoom 1) is left out, and so is a segment
+// whose ends are not numbers.
 std::vector<Line> curve(double a, double b, double c, double scale);
 
 struct Axes {

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,9 +18,11 @@ QString text(const char *source)
     return QCoreApplication::translate("RootsAndFactors", source);
 }
 
-int orderOf(double bSquared, double fourAC)
+// The sign text of a bracket: the opposite of its root's sign, so that the brackets multiply
+// out to the monic form; a root of exactly 0 gets " - ".
+QString bracketSign(double root)
 {
-    return fourAC < bSquared ? 1 : fourAC == bSquared ? 0 : -1;
+    return root >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
 }
 
 // Joins the bracket text with its prefix: a itself is written in front of the brackets,
@@ -33,79 +34,48 @@ QString withPrefix(double a, const QString &brackets)
 
 } // namespace
 
-RootTerms RootTerms::of(double a, double b, double c)
+RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
 {
-    RootTerms t;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-        t.centre = t.spread = std::nan("");
-        return t;
-    }
-    t.centre = -0.5 * b / a;
-
-    const double bSquared = std::pow(b, 2);
-    const double fourAC = (4 * a) * c;
-    if (std::isfinite(bSquared) && std::isfinite(fourAC) && std::isfinite(bSquared - fourAC)) {
-        t.discriminantSign = orderOf(bSquared, fourAC);
-        const double d = t.discriminantSign > 0 ? bSquared - fourAC : fourAC - bSquared;
-        t.spread = 0.5 * std::sqrt(d) / a;
-        return t;
-    }
-
-    // b is scaled by 2^k and 4ac by 2^2k, with k such that the larger of b² and 4ac comes
-    // near 1; 4ac's factors are a brought to [1, 2) and c scaled by the rest, so that none
-    // overflows. Scaling by a power of two is exact, and a term that underflows here is
-    // smaller than the other by far more than the digits of a double: neither the order nor
-    // the difference changes.
-    const int aExponent = std::ilogb(a);
-    int top = 0; // the exponent of the larger of b² and 4ac, far above 0 when one overflowed
-    if (b != 0)
-        top = 2 * std::ilogb(b);
-    if (c != 0)
-        top = std::max(top, aExponent + std::ilogb(c) + 2);
-    const int k = -(top / 2);
-    const double scaledA = std::ldexp(a, -aExponent);
-    const double scaledBSquared = std::pow(std::ldexp(b, k), 2);
-    const double scaledFourAC = (4 * scaledA) * std::ldexp(c, 2 * k + aExponent);
-    t.discriminantSign = orderOf(scaledBSquared, scaledFourAC);
-    const double d
-        = t.discriminantSign > 0 ? scaledBSquared - scaledFourAC : scaledFourAC - scaledBSquared;
-    // √(d·2^2k) = √d·2^k, and a = scaledA·2^aExponent.
-    t.spread = std::ldexp(0.5 * std::sqrt(d) / scaledA, -k - aExponent);
-    return t;
+    return compute(Quadratic::of(a, b, c));
 }
 
-RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
+RootsAndFactors RootsAndFactors::compute(const Quadratic &equation)
 {
     const QString x1Is = QStringLiteral("x1 = ");
     const QString x2Is = QStringLiteral("x2 = ");
+    const RootsAndFactors tooLarge { text(firstTooLargeText), text(secondTooLargeText),
+        text(factorsTooLargeText) };
     RootsAndFactors out;
 
-    // A straight line: its one root, if it has one.
-    if (a == 0) {
-        if (b != 0) {
-            const double root = -c / b;
-            out.firstRoot
-                = std::isfinite(root) ? x1Is + DecimalText::fixed2(root) : text(firstTooLargeText);
-        }
+    switch (equation.kind) {
+    case Quadratic::Kind::Constant:
         return out;
-    }
-
-    const RootsAndFactors overflow { text(firstTooLargeText), text(secondTooLargeText),
-        text(factorsTooLargeText) };
-    const RootTerms terms = RootTerms::of(a, b, c);
-    if (!std::isfinite(terms.centre) || !std::isfinite(terms.spread))
-        return overflow;
-
-    if (terms.discriminantSign <= 0) {
-        // A complex pair (an imaginary part of 0.00 when b² = 4ac exactly).
-        const double r = terms.centre;
-        const QString im = DecimalText::fixed2(std::abs(terms.spread)) + u'i';
+    case Quadratic::Kind::NotFinite:
+        // Only a line keeps the other two texts empty; 0·x + c has no root at all.
+        if (equation.a != 0)
+            return tooLarge;
+        if (equation.b != 0)
+            out.firstRoot = text(firstTooLargeText);
+        return out;
+    case Quadratic::Kind::Line:
+        // A straight line: its one root.
+        out.firstRoot = equation.firstRoot.tooLarge
+            ? text(firstTooLargeText)
+            : x1Is + DecimalText::fixed2(equation.firstRoot.value);
+        return out;
+    case Quadratic::Kind::ComplexRoots: {
+        // A complex pair (an imaginary part of 0.00 when b² = 4ac exactly). Both roots hold
+        // both parts, so both are too large when one part is.
+        if (equation.realPart.tooLarge || equation.imaginaryPart.tooLarge)
+            return tooLarge;
+        const double r = equation.realPart.value;
+        const QString im = DecimalText::fixed2(equation.imaginaryPart.value) + u'i';
         QString brackets;
         if (r != 0) {
             const QString re = DecimalText::fixed2(r);
             out.firstRoot = x1Is + re + QStringLiteral(" + ") + im;
             out.secondRoot = x2Is + re + QStringLiteral(" - ") + im;
-            const QString s1 = r >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+            const QString s1 = bracketSign(r);
             const QString magnitude = DecimalText::fixed2(std::abs(r));
             brackets = QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" - ") + im + u')'
                 + QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" + ") + im + u')';
@@ -115,21 +85,25 @@ RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
             brackets = QStringLiteral("(x ") + QStringLiteral(" - ") + im + u')'
                 + QStringLiteral("(x ") + QStringLiteral(" + ") + im + u')';
         }
-        out.factors = withPrefix(a, brackets);
+        out.factors = withPrefix(equation.a, brackets);
         return out;
     }
+    case Quadratic::Kind::RealRoots:
+        break;
+    }
 
-    // Two real roots.
-    const double x1 = terms.centre + terms.spread;
-    const double x2 = terms.centre - terms.spread;
-    if (!std::isfinite(x1) || !std::isfinite(x2))
-        return overflow;
-    out.firstRoot = x1Is + DecimalText::fixed2(x1);
-    out.secondRoot = x2Is + DecimalText::fixed2(x2);
-    const QString s1 = x1 >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    const QString s2 = x2 >= 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    out.factors = withPrefix(a,
-        QStringLiteral("(x ") + s1 + DecimalText::fixed2(std::abs(x1)) + u')'
-            + QStringLiteral("(x ") + s2 + DecimalText::fixed2(std::abs(x2)) + u')');
+    // Two real roots, each judged on its own.
+    const Quadratic::Value &x1 = equation.firstRoot;
+    const Quadratic::Value &x2 = equation.secondRoot;
+    out.firstRoot = x1.tooLarge ? text(firstTooLargeText) : x1Is + DecimalText::fixed2(x1.value);
+    out.secondRoot = x2.tooLarge ? text(secondTooLargeText) : x2Is + DecimalText::fixed2(x2.value);
+    if (x1.tooLarge || x2.tooLarge) {
+        out.factors = text(factorsTooLargeText);
+        return out;
+    }
+    out.factors = withPrefix(equation.a,
+        QStringLiteral("(x ") + bracketSign(x1.value) + DecimalText::fixed2(std::abs(x1.value))
+            + u')' + QStringLiteral("(x ") + bracketSign(x2.value)
+            + DecimalText::fixed2(std::abs(x2.value)) + u')');
     return out;
 }

@@ -1,5 +1,5 @@
 # Screen readers and high pixel densities.
-px_add_qtest(tst_graphsummary SOURCES tst_graphsummary.cpp LIBS pxcore LABELS unit)
+px_add_mpfr_qtest(tst_graphsummary SOURCES tst_graphsummary.cpp exactroots.h LIBS pxcore LABELS unit)
 
 # The explorer window through Qt's accessibility interfaces. Without a screen reader the
 # toolkit announces no changes; the test switches the announcements on through the platform

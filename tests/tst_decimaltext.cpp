@@ -63,6 +63,12 @@ void TestDecimalText::fixed2_data()
     QTest::newRow("0.005") << 0.005 << "0.01";
     QTest::newRow("small") << 0.0004 << "0.00";
     QTest::newRow("large") << 1e20 << "100000000000000000000.00";
+    // Within a few parts in 10^13 of a half hundredth: the half that it is in decimal.
+    QTest::newRow("computed half") << -0.37499999999997 << "-0.38";
+    QTest::newRow("not near enough a half") << 0.3749999999 << "0.37";
+    QTest::newRow("large, far from a half") << -250005361.09481984 << "-250005361.09";
+    // From 1e12 on, the hundredths of the value itself, beyond 15 significant digits.
+    QTest::newRow("hundredths beyond 15 digits") << 12345678901234.56 << "12345678901234.56";
 }
 
 void TestDecimalText::fixed2()

@@ -1,6 +1,10 @@
 #include "explorer/graphsummary.h"
+#include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
+#include "tests/exactroots.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -15,6 +19,8 @@ private slots:
     void equation_data();
     void equation();
     void extremesStayInWords();
+    void pointsAreExact_data();
+    void pointsAreExact();
 };
 
 void TestGraphSummary::sentence_data()
@@ -179,6 +185,104 @@ void TestGraphSummary::extremesStayInWords()
                 }
             }
         }
+    }
+}
+
+namespace {
+
+// Whether a point of the sentence names the exact value: two decimals as the root labels write
+// them, or far out three significant digits.
+bool pointRight(const QString &shown, mpfr_srcptr exact, QByteArray *why)
+{
+    static const QRegularExpression twoDecimals(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    if (twoDecimals.match(shown).hasMatch())
+        return ExactRoots::shownRight(shown, false, exact, why);
+    *why = "exact " + ExactRoots::textOf(exact);
+    const double value = NumberText::read(shown);
+    const double wanted = mpfr_get_d(exact, MPFR_RNDN);
+    return std::abs(wanted) >= 1e15 && std::abs(value - wanted) <= 0.005 * std::abs(wanted);
+}
+
+} // namespace
+
+// The vertex and the crossings of typed and scroll-bar triples against exact arithmetic.
+void TestGraphSummary::pointsAreExact_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::newRow("1e-7, 1e8, 1e8") << 1e-7 << 1e8 << 1e8;
+    QTest::newRow("2e-8, 2.5e8, -1e8") << 2e-8 << 2.5e8 << -1e8;
+    QTest::newRow("1e-200, 1e-200, 1e-200") << 1e-200 << 1e-200 << 1e-200;
+    QTest::newRow("vertex y cancels: 3, 7e6, 4e12") << 3.0 << 7e6 << 4e12;
+    QTest::newRow("double root of the decimals") << 97.5 << 78.0 << 15.6;
+    QRandomGenerator random(21);
+    auto typed = [&random] {
+        if (random.bounded(10) == 0)
+            return 0.0;
+        const int digits = random.bounded(2) == 0 ? random.bounded(1, 10) : random.bounded(10, 100);
+        return NumberText::read((random.bounded(2) == 0 ? QStringLiteral("-") : QString())
+            + QString::number(digits) + u'e' + QString::number(random.bounded(-8, 10)));
+    };
+    for (int k = 0; k < 1000; ++k) {
+        const double a = typed(), b = typed(), c = typed();
+        QTest::addRow("typed %d: %g, %g, %g", k, a, b, c) << a << b << c;
+    }
+    for (int k = 0; k < 1000; ++k) {
+        const double a = NumberText::coefficientFromPosition(random.bounded(-999, 1000));
+        const double b = NumberText::coefficientFromPosition(random.bounded(-999, 1000));
+        const double c = NumberText::coefficientFromPosition(random.bounded(-999, 1000));
+        QTest::addRow("scroll bars %d: %g, %g, %g", k, a, b, c) << a << b << c;
+    }
+}
+
+void TestGraphSummary::pointsAreExact()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const QString sentence = GraphSummary::describe(a, b, c, 1);
+    const QByteArray where = sentence.toUtf8() + ": ";
+    QByteArray why;
+    static const QRegularExpression vertex(QStringLiteral("vertex at \\(([^,]+), ([^)]+)\\)"));
+    static const QRegularExpression twice(
+        QStringLiteral("crosses the x axis at (\\S+) and ([^;]+);"));
+    static const QRegularExpression once(
+        QStringLiteral("(?:crosses|touches) the x axis at ([^;]+);"));
+
+    if (a == 0) {
+        if (b == 0)
+            return;
+        ExactRoots::Number root;
+        mpfr_set_d(root.get(), -c, MPFR_RNDN);
+        mpfr_div_d(root.get(), root.get(), b, MPFR_RNDN);
+        const auto m = once.match(sentence);
+        QVERIFY2(m.hasMatch(), where.constData());
+        QVERIFY2(pointRight(m.captured(1), root.get(), &why), (where + why).constData());
+        return;
+    }
+
+    const ExactRoots::Quadratic exact(a, b, c);
+    const auto v = vertex.match(sentence);
+    QVERIFY2(v.hasMatch(), where.constData());
+    QVERIFY2(pointRight(v.captured(1), exact.vertexX.get(), &why), (where + why).constData());
+    QVERIFY2(pointRight(v.captured(2), exact.vertexY.get(), &why), (where + why).constData());
+    if (exact.formUnclear)
+        return;
+    if (exact.formSign > 0) {
+        const auto m = twice.match(sentence);
+        QVERIFY2(m.hasMatch(), where.constData());
+        const bool ascending = mpfr_cmp(exact.x1.get(), exact.x2.get()) <= 0;
+        mpfr_srcptr left = ascending ? exact.x1.get() : exact.x2.get();
+        mpfr_srcptr right = ascending ? exact.x2.get() : exact.x1.get();
+        QVERIFY2(pointRight(m.captured(1), left, &why), (where + why).constData());
+        QVERIFY2(pointRight(m.captured(2), right, &why), (where + why).constData());
+    } else if (exact.formSign == 0) {
+        const auto m = once.match(sentence);
+        QVERIFY2(m.hasMatch() && sentence.contains(QLatin1String("touches")), where.constData());
+        QVERIFY2(pointRight(m.captured(1), exact.re.get(), &why), (where + why).constData());
+    } else {
+        QVERIFY2(sentence.contains(QLatin1String("does not cross the x axis")), where.constData());
     }
 }
 

@@ -28,29 +28,37 @@ private slots:
     void firstPicture();
     void zoomTable_data();
     void zoomTable();
-    void startIsTestedStrictly_data();
-    void startIsTestedStrictly();
+    void segmentsAlongAnEdgeAreLeftOut_data();
+    void segmentsAlongAnEdgeAreLeftOut();
+    void steepCurvesReachTheEdgesAlike_data();
+    void steepCurvesReachTheEdgesAlike();
     void costStaysBoundedFarOutAndFarIn_data();
     void costStaysBoundedFarOutAndFarIn();
     void extremeCoefficientsNeverLeaveTheWindow_data();
     void extremeCoefficientsNeverLeaveTheWindow();
 };
 
-// x² + x + 1 at zoom 1: 61 segments starting at X = -3.5 … 2.5.
+// x² + x + 1 at zoom 1: 62 segments, those starting at X = -3.6 … 2.5; the first enters at the
+// top edge, the last leaves through it.
 void TestPlotSampling::firstPicture()
 {
     const std::vector<Line> lines = curve(1, 1, 1, 1);
-    QCOMPARE(lines.size(), std::size_t(61));
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        QCOMPARE(lines[k].x1, float(-35 + int(k)));
-    QCOMPARE(lines.front().y1, -97.5f);
+    QCOMPARE(lines.size(), std::size_t(62));
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        QCOMPARE(lines[k].x1, float(-36 + int(k)));
+    // The segment from (-3.6, 10.36) to (-3.5, 9.75) starts outside and is cut at the top edge.
+    const Line &first = lines.front();
+    QCOMPARE(first.y1, -100.0f);
+    QVERIFY(first.x1 > -36 && first.x1 < -35);
+    QCOMPARE(first.x2, -35.0f);
+    QCOMPARE(first.y2, -97.5f);
     // The last segment runs from (2.5, 9.75) towards (2.6, 10.36) and is cut at the top edge.
     const Line &last = lines.back();
     QCOMPARE(last.y1, -97.5f);
     QCOMPARE(last.y2, -100.0f);
     QVERIFY(last.x2 > 25 && last.x2 < 26);
-    // No segment starts at X = -3.6, although its end lies inside.
-    QVERIFY(plotY(1, 1, 1, -36) < -100);
+    // Both cuts lie alike on either side of the axis of symmetry, X = -0.5.
+    QVERIFY(std::abs((first.x1 + 5) + (last.x2 + 5)) < 1e-3);
 
     const Axes axes = PlotSampling::axes(1);
     QCOMPARE(axes.ticksPerHalfAxis, 10.0);
@@ -104,7 +112,7 @@ void TestPlotSampling::zoomTable()
     QCOMPARE(flat.front().x1, float(firstSample));
 }
 
-void TestPlotSampling::startIsTestedStrictly_data()
+void TestPlotSampling::segmentsAlongAnEdgeAreLeftOut_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
@@ -116,15 +124,54 @@ void TestPlotSampling::startIsTestedStrictly_data()
     QTest::newRow("c = -10 lies on the bottom edge") << 0.0 << 0.0 << -10.0 << 0;
     QTest::newRow("all zero lies on the x axis") << 0.0 << 0.0 << 0.0 << 201;
     QTest::newRow("c = 20 is outside") << 0.0 << 0.0 << 20.0 << 0;
-    QTest::newRow("line of slope 1") << 0.0 << 1.0 << 0.0 << 199;
+    // From the bottom-left corner to the top-right one: the segments from the corners inward
+    // are drawn, the last one (from the top-right corner outward) is not.
+    QTest::newRow("line of slope 1") << 0.0 << 1.0 << 0.0 << 200;
 }
 
-void TestPlotSampling::startIsTestedStrictly()
+void TestPlotSampling::segmentsAlongAnEdgeAreLeftOut()
 {
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(double, c);
     QTEST(int(curve(a, b, c, 1).size()), "segments");
+}
+
+// A curve that enters the window from outside is drawn from the edge on: both ends of the chain
+// lie on an edge, mirrored about the curve's centre, and the chain has no gap.
+void TestPlotSampling::steepCurvesReachTheEdgesAlike_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("centreX"); // plot x of the axis of symmetry or the centre
+    QTest::addColumn<float>("startY");
+    QTest::addColumn<float>("endY");
+
+    // 50(x - 3.55)²: both arms leave through the top edge.
+    QTest::newRow("50(x - 3.55)²") << 50.0 << -355.0 << 630.125 << 35.5 << -100.0f << -100.0f;
+    // y = 60x - 300 runs from the bottom edge to the top edge about (5, 0).
+    QTest::newRow("60x - 300") << 0.0 << 60.0 << -300.0 << 50.0 << 100.0f << -100.0f;
+}
+
+void TestPlotSampling::steepCurvesReachTheEdgesAlike()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, centreX);
+    const std::vector<Line> lines = curve(a, b, c, 1);
+    QVERIFY(lines.size() >= 2);
+    QTEST(lines.front().y1, "startY");
+    QTEST(lines.back().y2, "endY");
+    const double before = centreX - lines.front().x1;
+    const double after = lines.back().x2 - centreX;
+    QVERIFY2(before > 0 && std::abs(before - after) < 1e-3,
+        qPrintable(QStringLiteral("%1 before, %2 after the centre").arg(before).arg(after)));
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        QCOMPARE(lines[k].x1, lines[k - 1].x2);
+        QCOMPARE(lines[k].y1, lines[k - 1].y2);
+    }
 }
 
 void TestPlotSampling::costStaysBoundedFarOutAndFarIn_data()

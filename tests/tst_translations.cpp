@@ -365,18 +365,28 @@ void TestTranslations::captionsFitTheirPlaces()
         > plusY->x())
         faults << QStringLiteral("picPlot \"") + ExplorerWindow::unitCaption() + u'"';
 
-    // The words that stand for roots and factors too large to write.
-    // a = 1E-300 and b = 1E+150 put the first root beyond any double.
+    // The words that stand for roots and factors too large to write. Each root is judged on
+    // its own: a = -1E-300, b = -1E+150 put the first root beyond any double, a = 1E-300,
+    // b = 1E+150 the second.
     ExplorerDriver driver(window);
-    for (const auto &[index, value] : { std::pair { 0, "1E-300" }, std::pair { 1, "1E+150" } }) {
-        QLineEdit *box = driver.box(index);
-        box->setFocus();
-        box->setText(QString::fromLatin1(value));
-        QTest::keyClick(box, Qt::Key_Return);
+    const struct {
+        const char *a, *b, *label, *words;
+    } tooLarge[] = { { "-1E-300", "-1E+150", "lblXP", "x1 = too large" },
+        { "1E-300", "1E+150", "lblXN", "x2 = too large" } };
+    for (const auto &t : tooLarge) {
+        for (const auto &[index, value] : { std::pair { 0, t.a }, std::pair { 1, t.b } }) {
+            QLineEdit *box = driver.box(index);
+            box->setFocus();
+            box->setText(QString::fromLatin1(value));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        const QLabel *root = window.findChild<QLabel *>(QString::fromLatin1(t.label));
+        QCOMPARE(root->text(), QCoreApplication::translate("RootsAndFactors", t.words));
+        const QLabel *factors = window.findChild<QLabel *>(QStringLiteral("lblFctr"));
+        QCOMPARE(
+            factors->text(), QCoreApplication::translate("RootsAndFactors", "Too large to factor"));
+        faults << overflowing(&window);
     }
-    const QLabel *firstRoot = window.findChild<QLabel *>(QStringLiteral("lblXP"));
-    QCOMPARE(firstRoot->text(), QCoreApplication::translate("RootsAndFactors", "x1 = too large"));
-    faults << overflowing(&window);
 
     HelpWindow help;
     help.show();

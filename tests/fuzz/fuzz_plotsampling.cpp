@@ -11,11 +11,13 @@
 //     cover the window: the last sample is inside and one step further is past 100·s. For
 //     1/16 <= s <= 4 the step is one plot unit.
 //  2. Curve: at most as many segments as samples (so at most 801); every coordinate finite
-//     and inside. Segment k is the one of the k-th sample, in order, whose start y1 =
-//     plotY(sample) lies strictly inside -100·s < y1 < 100·s and whose end is a number: its
-//     start is that sample, and its end is the sample one step further when that lies
-//     inside, otherwise a point on the window's edge between the start and that end.
-//     plotY itself is the equation: at a drawn sample i it lies within float rounding of
+//     and inside. The segments belong to the samples in order, one at most to each: the
+//     sample i has one exactly when the chord from (i, y1) to (i + step, y2), y = plotY, as
+//     far as it lies left of the right edge, has a point strictly between the top and the
+//     bottom edge and neither y is NaN (near an edge, within a relative 1e-9, or with less
+//     than 1e-9 of the chord inside, either is right). Each end of a segment is its sample's end
+//     when that lies inside, otherwise a point on the window's edge on the chord between the two.
+//     plotY itself is the equation: at a sample inside it lies within float rounding of
 //     -10·(a·X² + b·X + c) for X = i/10, computed again in long double.
 //  3. Axes: at most 2 + 4·100 lines and either no band or four; with bands, the two axes
 //     only. The axes span the window; every coordinate finite and inside; each tick is 10
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace PlotSampling;
 
@@ -80,6 +83,23 @@ void checkSampling(const Case &k, const Sampling &sampling)
         PX_FUZZ_CHECK(sampling.step == 1, CASE_FORMAT ": step %.17g", CASE(k), sampling.step);
 }
 
+// Whether the point (x, y) is where a segment of the chord from (i, y1) to (endX, y2) may end:
+// the chord's own end when that lies inside, otherwise a point on the window's edge between
+// the two.
+bool endRight(
+    const Line &line, bool start, double i, double y1, double endX, double y2, double half)
+{
+    const float x = start ? line.x1 : line.x2;
+    const float y = start ? line.y1 : line.y2;
+    const double ownX = start ? i : endX;
+    const double ownY = start ? y1 : y2;
+    if (std::abs(ownX) <= half && std::abs(ownY) < half)
+        return x == static_cast<float>(ownX) && y == static_cast<float>(ownY);
+    const bool onEdge = near(std::abs(x), half, half) || near(std::abs(y), half, half);
+    return onEdge && x >= static_cast<float>(i) - half * 1e-6 && x <= endX + half * 1e-6
+        && y >= std::min(y1, y2) - half * 1e-6 && y <= std::max(y1, y2) + half * 1e-6;
+}
+
 void checkCurve(const Case &k, const Sampling &sampling)
 {
     const double half = 100 * k.s;
@@ -87,40 +107,60 @@ void checkCurve(const Case &k, const Sampling &sampling)
     PX_FUZZ_CHECK(lines.size() <= static_cast<std::size_t>(sampling.count),
         CASE_FORMAT ": %zu segments of %d samples", CASE(k), lines.size(), sampling.count);
 
+    const double far = std::numeric_limits<double>::max() / 4;
     std::size_t next = 0;
     for (int n = 0; n < sampling.count; ++n) {
-        const double i = sampling.start + n * sampling.step;
+        const double i = sampleX(sampling, n);
+        const double endX = i + sampling.step;
         const double y1 = plotY(k.a, k.b, k.c, i);
-        const double y2 = plotY(k.a, k.b, k.c, i + sampling.step);
-        if (!(-half < y1 && y1 < half) || std::isnan(y2))
+        const double y2 = plotY(k.a, k.b, k.c, endX);
+        if (std::isnan(y1) || std::isnan(y2))
             continue;
-        PX_FUZZ_CHECK(
-            next < lines.size(), CASE_FORMAT ": no segment for the sample %.17g", CASE(k), i);
+        // The chord up to the right edge: y from y1 to yRight.
+        const long double c1 = std::clamp(y1, -far, far);
+        const long double c2 = std::clamp(y2, -far, far);
+        const long double t = std::min<long double>(1, (half - i) / sampling.step);
+        const long double yRight = c1 + t * (c2 - c1);
+        const long double low = std::min(c1, yRight);
+        const long double high = std::max(c1, yRight);
+        const bool expected = low < half && high > -half;
+        const long double margin = half * 1e-9L;
+        // Near an edge, or with only a sliver of the chord (below a double's precision) inside.
+        const long double inside
+            = std::min<long double>(high, half) - std::max<long double>(low, -half);
+        const bool marginal = std::abs(low - half) <= margin || std::abs(high + half) <= margin
+            || std::abs(std::abs(c1) - half) <= margin || t <= 1e-9L
+            || (inside > 0 && inside <= 1e-9L * (high - low));
+
+        // A segment of this chord starts left of the next sample (which may lie a rounding
+        // before this chord's end), unless it is the last one
+        // or its start rounds to the next sample's as a float, where the next chord's own
+        // segment follows it.
+        const float nextX = static_cast<float>(sampleX(sampling, n + 1));
+        const bool here = next < lines.size() && lines[next].x1 >= static_cast<float>(i)
+            && (lines[next].x1 < nextX || n + 1 == sampling.count
+                || (lines[next].x1 == nextX && next + 1 < lines.size()
+                    && lines[next + 1].x1 == nextX));
+        if (!marginal)
+            PX_FUZZ_CHECK(here == expected,
+                CASE_FORMAT ": the chord from (%.17g, %.17g) to (%.17g, %.17g) is %s", CASE(k), i,
+                y1, endX, y2, expected ? "not drawn" : "drawn");
+        if (!here)
+            continue;
         const Line &line = lines[next++];
         checkLineInside(k, line, half, "segment");
-        PX_FUZZ_CHECK(line.x1 == static_cast<float>(i) && line.y1 == static_cast<float>(y1),
-            CASE_FORMAT ": segment starts at (%g, %g), sample (%.17g, %.17g)", CASE(k), line.x1,
-            line.y1, i, y1);
-        const long double x = static_cast<long double>(i) / 10;
-        const long double terms = std::abs(k.a * x * x) + std::abs(k.b * x) + std::abs(k.c);
-        const long double y = -10 * (k.a * x * x + k.b * x + k.c);
-        PX_FUZZ_CHECK(std::abs(line.y1 - y) <= 1e-7L * half + 1e-13L * terms,
-            CASE_FORMAT ": segment starts at y %g, the equation gives %.17Lg at %.17g", CASE(k),
-            line.y1, y, i);
-        const double endX = i + sampling.step;
-        if (std::abs(endX) <= half && std::abs(y2) <= half) {
-            PX_FUZZ_CHECK(line.x2 == static_cast<float>(endX) && line.y2 == static_cast<float>(y2),
-                CASE_FORMAT ": segment from %.17g ends at (%g, %g), not (%.17g, %.17g)", CASE(k), i,
-                line.x2, line.y2, endX, y2);
-        } else {
-            const bool onEdge
-                = near(std::abs(line.x2), half, half) || near(std::abs(line.y2), half, half);
-            const double low = std::min(y1, y2) - half * 1e-6;
-            const double high = std::max(y1, y2) + half * 1e-6;
-            PX_FUZZ_CHECK(onEdge && line.x2 >= line.x1 && line.x2 <= endX + half * 1e-6
-                    && line.y2 >= low && line.y2 <= high,
-                CASE_FORMAT ": segment from (%.17g, %.17g) towards (%.17g, %.17g) cut at (%g, %g)",
-                CASE(k), i, y1, endX, y2, line.x2, line.y2);
+        PX_FUZZ_CHECK(endRight(line, true, i, y1, endX, y2, half)
+                && endRight(line, false, i, y1, endX, y2, half),
+            CASE_FORMAT ": the chord from (%.17g, %.17g) to (%.17g, %.17g) is drawn (%g, %g)-(%g, "
+                        "%g)",
+            CASE(k), i, y1, endX, y2, line.x1, line.y1, line.x2, line.y2);
+        if (std::abs(y1) < half) {
+            const long double x = static_cast<long double>(i) / 10;
+            const long double terms = std::abs(k.a * x * x) + std::abs(k.b * x) + std::abs(k.c);
+            const long double y = -10 * (k.a * x * x + k.b * x + k.c);
+            PX_FUZZ_CHECK(std::abs(line.y1 - y) <= 1e-7L * half + 1e-13L * terms,
+                CASE_FORMAT ": segment starts at y %g, the equation gives %.17Lg at %.17g", CASE(k),
+                line.y1, y, i);
         }
     }
     PX_FUZZ_CHECK(next == lines.size(), CASE_FORMAT ": %zu segments, %zu expected", CASE(k),

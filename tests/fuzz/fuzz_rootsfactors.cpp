@@ -15,37 +15,30 @@
 //       real roots:     "x1 = F1", "x2 = F2", P "(x  s1 |F1|)(x  s2 |F2|)"
 //       complex pair:   "x1 = R + Mi", "x2 = R - Mi", P "(x  s |R| - Mi)(x  s |R| + Mi)"
 //       imaginary pair: "x1 = Mi", "x2 =  - Mi", P "(x  - Mi)(x  + Mi)"
-//       too large:      "x1 = too large", "x2 = too large", "Too large to factor"
+//     A real root beyond a double is "x1 = too large" or "x2 = too large" on its own, and the
+//     factored form is then "Too large to factor"; a complex pair is too large as a whole.
 //     The sign in a bracket is the opposite of its root's: " + " for a root shown negative,
 //     " - " for a root shown positive (a root shown 0.00 may have either).
 //  4. Real roots: x1 is the larger root for a > 0 and the smaller for a < 0, as shown.
 //  5. DecimalText::fixed2(v) for each of a, b and c has the F shape; for finite |v| < 1e15 it
-//     lies within half a hundredth of v (plus the rounding to 15 significant digits).
+//     lies within half a hundredth of v (plus the rounding to 15 significant digits and the
+//     tolerance within which a value counts as a half hundredth).
 //  6. DecimalText::number(v), the prefix of a, for each of a, b and c is the number text of v
 //     with a leading zero before a point: -?(0|d...)(.d...)? or d(.d...)?E±dd, "-" exactly
 //     when v < 0, and it reads back within 1e-14 of v, relatively (NaN and infinities
 //     excepted, which compute never shows).
-//  7. For every finite a != 0, b and c the roots are computed again in long double, whose
-//     range holds b² and 4ac of any doubles, with R = -b/2a and S = √|b² - 4ac|/2|a|:
-//     - "too large" is shown only where a root's part exceeds a double: |R| + S is at least
-//       the largest double (less 1e-9 of it); an overflow of b², 4ac or b² - 4ac alone
-//       never decides it.
-//     Unless both b² and 4ac are below 1e-290, where double arithmetic loses them to
-//     underflow, as the formulas in double do:
-//     - the real form is shown when b² - 4ac is clearly positive and the complex or
-//       imaginary form when it is clearly negative (beyond 2e-15·max(b², |4ac|), the rounding
-//       of b² and 4ac in double);
-//     - every number shown lies within half a hundredth of its root's part (R ± S, or R and
-//       S), plus the error that double arithmetic may make near a double root
-//       (1e-7·√max(b², |4ac|)/|a|), the rounding to 15 digits and the underflow of -b/2.
-//  8. Where b², 4ac and b² - 4ac do not overflow, RootTerms::of gives bit for bit the plain
-//     formulas in double: centre -0.5·b/a, spread 0.5·√(b² - 4ac)/a for (4a)·c < b² and
-//     0.5·√(4ac - b²)/a otherwise, so that ordinary coefficients show the texts they always
-//     did.
+//  7. For every finite a, b and c, against exact arithmetic (MPFR, tests/exactroots.h): the
+//     form is the documented one (real roots where b² > 4ac, a complex pair otherwise, with
+//     b² and 4ac compared as rounded doubles only within the sliver where that hides in the
+//     two decimals); every number shown is the exact value rounded to two decimals (either
+//     neighbour within 1e-12 of a tie), or from 2^46 on within four units in a double's last
+//     place of it; "too large" stands exactly for the values beyond a double; and every
+//     bracket's sign is the opposite of its root's exact sign.
 
 #include "explorer/decimaltext.h"
 #include "explorer/numbertext.h"
 #include "explorer/rootsfactors.h"
+#include "tests/exactroots.h"
 #include "tests/fuzz/fuzzcheck.h"
 
 #include <QRegularExpression>
@@ -99,7 +92,10 @@ void checkFixed2(double v)
     PX_FUZZ_CHECK(isF(text), "fixed2(%.17g) = '%s'", v, TEXT(text));
     if (std::isfinite(v) && std::abs(v) < 1e15) {
         const long double shown = valueOf(text);
-        PX_FUZZ_CHECK(std::abs(shown - v) <= 0.005 * (1 + 1e-9) + std::abs(v) * 1e-14,
+        // A value within 5e-13 of a half hundredth (at most 1e-6) may be taken as that half.
+        const double halfTolerance = std::min(std::abs(v) * 5e-13, 1e-6);
+        PX_FUZZ_CHECK(
+            std::abs(shown - v) <= 0.005 * (1 + 1e-9) + std::abs(v) * 1e-14 + halfTolerance,
             "fixed2(%.17g) = '%s'", v, TEXT(text));
     }
 }
@@ -118,14 +114,7 @@ void checkPrefix(double v)
     }
 }
 
-// What the texts showed, for the comparison with the roots computed in long double.
-struct Shown {
-    enum Form { Nothing, Real, Complex, TooLarge } form = Nothing;
-    long double x1 = 0, x2 = 0; // Real
-    long double re = 0, im = 0; // Complex (re is 0 for the imaginary form)
-};
-
-Shown checkTexts(double a, double b, double c)
+void checkTexts(double a, double b, double c)
 {
     const RootsAndFactors texts = RootsAndFactors::compute(a, b, c);
     const QString &x1 = texts.firstRoot;
@@ -147,14 +136,19 @@ Shown checkTexts(double a, double b, double c)
                     || (x1.startsWith(QLatin1String("x1 = ")) && isF(x1.mid(5))),
                 "a=0 b=%.17g c=%.17g: '%s'", b, c, TEXT(x1));
         }
-        return {};
+        return;
     }
 
-    if (x1 == QLatin1String("x1 = too large")) {
-        PX_FUZZ_CHECK(x2 == QLatin1String("x2 = too large")
-                && factors == QLatin1String("Too large to factor"),
+    const bool firstTooLarge = x1 == QLatin1String("x1 = too large");
+    const bool secondTooLarge = x2 == QLatin1String("x2 = too large");
+    if (firstTooLarge || secondTooLarge) {
+        // One real root on its own, or a whole complex pair.
+        static const QRegularExpression real = exact(QStringLiteral("x[12] = ") + number);
+        PX_FUZZ_CHECK(factors == QLatin1String("Too large to factor")
+                && (firstTooLarge || real.match(x1).hasMatch())
+                && (secondTooLarge || real.match(x2).hasMatch()),
             "a=%.17g b=%.17g c=%.17g: '%s' '%s' '%s'", a, b, c, TEXT(x1), TEXT(x2), TEXT(factors));
-        return { Shown::TooLarge };
+        return;
     }
 
     // The prefix of the factored form.
@@ -200,7 +194,7 @@ Shown checkTexts(double a, double b, double c)
         checkBracketSign(r2, mb.captured(3), a, b, c);
         const bool ordered = a > 0 ? valueOf(r1) >= valueOf(r2) : valueOf(r1) <= valueOf(r2);
         PX_FUZZ_CHECK(ordered, "a=%.17g b=%.17g c=%.17g: '%s' '%s'", a, b, c, TEXT(x1), TEXT(x2));
-        return { Shown::Real, valueOf(r1), valueOf(r2) };
+        return;
     }
 
     const auto c1 = complex.match(x1);
@@ -218,7 +212,7 @@ Shown checkTexts(double a, double b, double c)
                 && cb.captured(6) == m,
             "a=%.17g b=%.17g c=%.17g: '%s' '%s' '%s'", a, b, c, TEXT(x1), TEXT(x2), TEXT(factors));
         checkBracketSign(r, cb.captured(1), a, b, c);
-        return { Shown::Complex, 0, 0, valueOf(r), valueOf(m) };
+        return;
     }
 
     const auto i1 = imaginary.match(x1);
@@ -231,75 +225,14 @@ Shown checkTexts(double a, double b, double c)
     PX_FUZZ_CHECK(isF(m) && !m.startsWith(u'-') && i2.captured(1) == m && ib.captured(1) == m
             && ib.captured(2) == m,
         "a=%.17g b=%.17g c=%.17g: '%s' '%s' '%s'", a, b, c, TEXT(x1), TEXT(x2), TEXT(factors));
-    return { Shown::Complex, 0, 0, 0, valueOf(m) };
 }
 
-void checkRoots(double a, double b, double c, const Shown &shown)
+void checkExact(double a, double b, double c)
 {
-    if (a == 0 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return;
-    const long double la = a, lb = b, lc = c;
-    const long double big = std::max(lb * lb, std::abs(4 * la * lc));
-    const long double discriminant = lb * lb - 4 * la * lc;
-    const long double re = -lb / (2 * la);
-    const long double spread = std::sqrt(std::abs(discriminant)) / (2 * std::abs(la));
-    const long double largest = std::numeric_limits<double>::max();
-
-    PX_FUZZ_CHECK(shown.form != Shown::TooLarge || std::abs(re) + spread >= largest * (1 - 1e-9L),
-        "a=%.17g b=%.17g c=%.17g: too large, but the roots are %.17Lg ± %.17Lg", a, b, c, re,
-        spread);
-    if (shown.form == Shown::TooLarge || big < 1e-290L)
-        return;
-
-    // Beyond the rounding of b² and 4ac in double.
-    const long double unclear = 2e-15L * big;
-    if (discriminant > unclear) {
-        PX_FUZZ_CHECK(shown.form == Shown::Real,
-            "a=%.17g b=%.17g c=%.17g: real roots shown as a complex pair", a, b, c);
-    } else if (discriminant < -unclear) {
-        PX_FUZZ_CHECK(shown.form == Shown::Complex,
-            "a=%.17g b=%.17g c=%.17g: a complex pair shown as real roots", a, b, c);
-    }
-    const long double slack = 0.005L * (1 + 1e-9L) + 1e-7L * std::sqrt(big) / std::abs(la) + 1e-300L
-        + 5e-324L / std::abs(la);
-    auto near = [&](long double shownValue, long double part) {
-        return std::abs(shownValue - part) <= slack + 1e-14L * std::abs(part);
-    };
-    if (shown.form == Shown::Real) {
-        const long double root = discriminant > 0 ? spread : 0;
-        const long double x1 = re + (a > 0 ? root : -root);
-        const long double x2 = re - (a > 0 ? root : -root);
-        PX_FUZZ_CHECK(near(shown.x1, x1) && near(shown.x2, x2),
-            "a=%.17g b=%.17g c=%.17g: shown %.2Lf and %.2Lf, roots %.17Lg and %.17Lg", a, b, c,
-            shown.x1, shown.x2, x1, x2);
-    } else {
-        const long double im = discriminant < 0 ? spread : 0;
-        PX_FUZZ_CHECK(near(shown.re, re) && near(shown.im, im),
-            "a=%.17g b=%.17g c=%.17g: shown %.2Lf ± %.2Lfi, roots %.17Lg ± %.17Lgi", a, b, c,
-            shown.re, shown.im, re, im);
-    }
-}
-
-bool sameBits(double x, double y)
-{
-    return std::memcmp(&x, &y, sizeof x) == 0;
-}
-
-void checkPlainFormulas(double a, double b, double c)
-{
-    const double bSquared = std::pow(b, 2);
-    const double fourAC = (4 * a) * c;
-    if (a == 0 || !std::isfinite(bSquared) || !std::isfinite(fourAC)
-        || !std::isfinite(bSquared - fourAC))
-        return;
-    const RootTerms terms = RootTerms::of(a, b, c);
-    const bool real = fourAC < bSquared;
-    const double spread = 0.5 * std::sqrt(real ? bSquared - fourAC : fourAC - bSquared) / a;
-    PX_FUZZ_CHECK(sameBits(terms.centre, -0.5 * b / a) && sameBits(terms.spread, spread)
-            && (terms.discriminantSign > 0) == real
-            && (terms.discriminantSign == 0) == (fourAC == bSquared),
-        "a=%.17g b=%.17g c=%.17g: terms %d, %.17g, %.17g differ from the plain formulas", a, b, c,
-        terms.discriminantSign, terms.centre, terms.spread);
+    const QByteArray failure = ExactRoots::checkRootTexts(a, b, c);
+    PX_FUZZ_CHECK(failure.isEmpty(), "%s", failure.constData());
 }
 
 } // namespace
@@ -310,8 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double a = doubles.next();
     const double b = doubles.next();
     const double c = doubles.next();
-    checkRoots(a, b, c, checkTexts(a, b, c));
-    checkPlainFormulas(a, b, c);
+    checkTexts(a, b, c);
+    checkExact(a, b, c);
     for (const double v : { a, b, c }) {
         checkFixed2(v);
         checkPrefix(v);

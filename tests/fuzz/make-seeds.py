@@ -105,6 +105,13 @@ coefficients = {
     "largest-a-and-c": (MAX, 0, MAX),
     "b-squared-and-a-root-overflow": (1e-200, 1e160, 1),
     "root-just-below-largest": (1, 1.7976931348623153e308, 0),
+    "small-root-lost-1e-7-1e8-1e8": (1e-7, 1e8, 1e8),
+    "small-root-lost-1-1e17-1e17": (1, 1e17, 1e17),
+    "small-root-lost-2e-8-2.5e8-m1e8": (2e-8, 2.5e8, -1e8),
+    "underflow-1e-200-times-1-1-1": (1e-200, 1e-200, 1e-200),
+    "one-root-too-large": (1e-10, 1e300, 1e300),
+    "decimal-double-root-97.5-78-15.6": (97.5, 78, 15.6),
+    "decimal-half-98.4-73.7-13.8": (98.4, 73.7, 13.8),
 }
 for name, abc in coefficients.items():
     write("fuzz_rootsfactors", name, doubles(*abc))
@@ -132,6 +139,8 @@ graphs = {
     "infinite-scale": (1, 1, 1, INF),
     "negative-scale": (1, 1, 1, -3),
     "zero-scale": (1, 1, 1, 0),
+    "steep-parabola-enters": (50, -355, 630.125, 1),
+    "steep-line-enters": (0, 60, -300, 1),
 }
 for name, abcs in graphs.items():
     write("fuzz_plotsampling", name, doubles(*abcs))
