@@ -1,18 +1,12 @@
 #pragma once
 
 #include "ui/clickrecognizer.h"
+#include "ui/displaylist.h"
 
 #include <QColor>
-#include <QLineF>
-#include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QTransform>
 #include <QWidget>
-
-#include <vector>
-
-class QPainter;
 
 // A picture box whose drawing persists: every drawing operation is recorded in a display list,
 // and each paint replays the list, so covering, minimizing and restoring the window never ask
@@ -20,8 +14,9 @@ class QPainter;
 // and on a printed page, so both stay sharp.
 //
 // The box draws in user coordinates: a coordinate window (left, top, width, height) is mapped
-// onto the box's interior, x to the right and y downward. That mapping (userToInterior) is
-// the only conversion from user coordinates to pixels.
+// onto the box's interior, x to the right and y downward. The drawing itself is a DisplayList,
+// which the box paints into its interior and which anyone may paint elsewhere (a picture of the
+// box for a file): its mapping is the only conversion from user coordinates to pixels.
 //
 // A click is a press and release of the left mouse button, or Space or Enter while the box
 // has the focus. Towards a screen reader the box is one picture: its owner gives it a name
@@ -41,19 +36,24 @@ public:
     QRectF scaleRect() const;
 
     void setBackColor(const QColor &colour);
-    void setForeColor(const QColor &colour) { m_foreColor = colour; }
-    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &colour) { m_drawing.setForeColor(colour); }
+    QColor foreColor() const { return m_drawing.foreColor(); }
     void setBorder(bool single);
 
     // Drawing operations. Coordinates are in user units.
     void clear();
     void drawLine(float x1, float y1, float x2, float y2);
     void fillRect(double left, double top, double right, double bottom);
-    void setCurrentPosition(double x, double y) { m_current = { x, y }; }
+    void setCurrentPosition(double x, double y) { m_drawing.setCurrentPosition(x, y); }
     void printText(const QString &text);
 
     // The lines drawn since the last clear.
-    int lineCount() const;
+    int lineCount() const { return m_drawing.lineCount(); }
+
+    // What the box shows, to be painted elsewhere: the box paints it into its interior() in its
+    // font().
+    const DisplayList &displayList() const { return m_drawing; }
+    QRect interior() const;
 
     // Whether anything listens to clicked(): only then is the box a thing to press.
     bool takesClicks() const;
@@ -68,25 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // One drawing operation, in user coordinates as it was given.
-    struct Command {
-        enum Kind { Line, Rect, Text } kind;
-        QColor colour;
-        QLineF line; // Line: its ends; Rect: two opposite corners; Text: p1 is the top-left
-        QString text;
-    };
-
-    QRect interior() const;
-    QTransform userToInterior() const;
-    void record(Command command);
-    void replay(QPainter &painter) const;
-
-    QRectF m_scale; // the coordinate window, when not in pixels
-    bool m_pixelScale = true;
+    DisplayList m_drawing;
     bool m_border = false;
-    QColor m_backColor = Qt::white;
-    QColor m_foreColor = Qt::black;
-    QPointF m_current;
-    std::vector<Command> m_commands;
     ClickRecognizer m_click;
 };
