@@ -2,6 +2,9 @@
 
 #include "about/aboutwindow.h"
 #include "explorer/explanationpopup.h"
+#include "explorer/graphbox.h"
+#include "explorer/graphpicture.h"
+#include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
@@ -17,15 +20,25 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QWindow>
+
+#include <cmath>
+#include <optional>
 
 ExplorerWindow::ExplorerWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -174,16 +187,106 @@ void ExplorerWindow::onPrintTriggered()
 {
     auto *job = new PrintJob(centralWidget());
     connect(job, &PrintJob::finished, this, [this](const QString &problem) {
-        if (problem.isEmpty())
-            return;
-        auto *message = new QMessageBox(
-            QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
-        message->setObjectName(QStringLiteral("printProblem"));
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->setWindowModality(Qt::WindowModal);
-        message->open();
+        if (!problem.isEmpty())
+            tellProblem("printProblem", problem);
     });
     job->start();
+}
+
+// A problem is told in one sentence, in a message over this window that does not stop it.
+void ExplorerWindow::tellProblem(const char *name, const QString &problem)
+{
+    auto *message
+        = new QMessageBox(QMessageBox::Warning, windowCaption(), problem, QMessageBox::Ok, this);
+    message->setObjectName(QString::fromLatin1(name));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setWindowModality(Qt::WindowModal);
+    message->open();
+}
+
+GraphPicture ExplorerWindow::graphPicture() const
+{
+    return GraphPicture(m_graph->displayList(), GraphSummary::equation(a(), b(), c()));
+}
+
+void ExplorerWindow::copyGraph()
+{
+    QGuiApplication::clipboard()->setMimeData(graphPicture().mimeData());
+}
+
+bool ExplorerWindow::saveGraph(const QString &fileName, int dotsPerInch)
+{
+    const QString problem = graphPicture().write(fileName, dotsPerInch);
+    if (!problem.isEmpty()) {
+        tellProblem("saveProblem", problem);
+        return false;
+    }
+    m_graphFileName = fileName;
+    return true;
+}
+
+// The file dialog offers the three kinds of picture; a name typed without an ending gets the
+// chosen kind's. Both dialogs leave the window going while they are open.
+void ExplorerWindow::saveGraphAs()
+{
+    const QString offered = m_graphFileName.isEmpty()
+        ? QDir::current().filePath(QStringLiteral("graph.svg"))
+        : m_graphFileName;
+    auto *dialog = new QFileDialog(this, tr("Save graph as"));
+    dialog->setObjectName(QStringLiteral("saveGraphDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (GraphPicture::Format format :
+        { GraphPicture::Format::Svg, GraphPicture::Format::Pdf, GraphPicture::Format::Png })
+        filters << GraphPicture::nameFilter(format);
+    dialog->setNameFilters(filters);
+    const GraphPicture::Format offeredFormat
+        = GraphPicture::formatOf(offered).value_or(GraphPicture::Format::Svg);
+    dialog->selectNameFilter(GraphPicture::nameFilter(offeredFormat));
+    dialog->setDefaultSuffix(GraphPicture::suffix(offeredFormat));
+    dialog->setDirectory(QFileInfo(offered).absolutePath());
+    dialog->selectFile(QFileInfo(offered).fileName());
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
+        if (const auto format = GraphPicture::formatOfNameFilter(filter))
+            dialog->setDefaultSuffix(GraphPicture::suffix(*format));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString &fileName) {
+        onGraphFileChosen(fileName, dialog->selectedNameFilter());
+    });
+    dialog->open();
+}
+
+// A name whose ending names no kind of picture is saved as the kind chosen, with its ending
+// added. A PNG image asks for its resolution first.
+void ExplorerWindow::onGraphFileChosen(const QString &fileName, const QString &nameFilter)
+{
+    QString name = fileName;
+    if (!GraphPicture::formatOf(name)) {
+        const GraphPicture::Format chosen
+            = GraphPicture::formatOfNameFilter(nameFilter).value_or(GraphPicture::Format::Svg);
+        name += QLatin1Char('.') + GraphPicture::suffix(chosen);
+    }
+    if (GraphPicture::formatOf(name) != GraphPicture::Format::Png) {
+        saveGraph(name, GraphPicture::defaultDotsPerInch);
+        return;
+    }
+    auto *dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("pngResolutionDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(tr("Save graph as"));
+    dialog->setLabelText(tr("Resolution of the PNG image in dots per inch (96 is pixel for pixel "
+                            "as on the screen, 300 suits a printed page):"));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(GraphPicture::minDotsPerInch, GraphPicture::maxDotsPerInch);
+    dialog->setIntValue(m_graphDotsPerInch);
+    connect(dialog, &QInputDialog::intValueSelected, this, [this, name](int dotsPerInch) {
+        m_graphDotsPerInch = dotsPerInch;
+        saveGraph(name, dotsPerInch);
+    });
+    dialog->open();
 }
 
 // At most one window of each kind: a window already open is brought to the front as it is.
@@ -328,29 +431,12 @@ void ExplorerWindow::updateCoefficients()
 // The single entry point after any change: graph, then roots and factors, of the same a, b, c.
 void ExplorerWindow::plotGraph()
 {
-    const double s = m_rangeScale;
-    m_graph->clear();
-    drawAxes();
-    m_graph->setCurrentPosition(-100 * s, -100 * s);
-    m_graph->printText(unitCaption());
-    const std::vector<PlotSampling::Line> curve = PlotSampling::curve(a(), b(), c(), s);
-    for (const PlotSampling::Line &line : curve)
-        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
-    m_curveDrawn = !curve.empty();
+    m_curveDrawn = GraphBox::draw(*m_graph, a(), b(), c(), m_rangeScale);
     showRootsAndFactors();
     // What a screen reader hears follows the drawing; with no reader, it waits until one
     // starts (accessibilityActiveChanged).
     if (QAccessible::isActive())
         updateAccessibleTexts();
-}
-
-void ExplorerWindow::drawAxes()
-{
-    const PlotSampling::Axes axes = PlotSampling::axes(m_rangeScale);
-    for (const PlotSampling::Line &line : axes.lines)
-        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
-    for (const PlotSampling::Band &band : axes.bands)
-        m_graph->fillRect(band.left, band.top, band.right, band.bottom);
 }
 
 void ExplorerWindow::showRootsAndFactors()
@@ -359,6 +445,39 @@ void ExplorerWindow::showRootsAndFactors()
     m_firstRootLabel->setText(texts.firstRoot);
     m_secondRootLabel->setText(texts.secondRoot);
     m_factoredFormLabel->setText(texts.factors);
+}
+
+namespace {
+
+// The scroll-bar position that sets exactly this coefficient, if there is one: a whole number
+// of tenths within the bar's range.
+std::optional<int> positionOf(double value, const QScrollBar &bar)
+{
+    const double tenths = std::round(-10 * value);
+    if (tenths < bar.minimum() || tenths > bar.maximum())
+        return std::nullopt;
+    const int position = int(tenths);
+    if (NumberText::coefficientFromPosition(position) != value)
+        return std::nullopt;
+    return position;
+}
+
+} // namespace
+
+// One refresh for all three: the bars are set without running theirs.
+void ExplorerWindow::setCoefficients(double a, double b, double c)
+{
+    const std::array<double, 3> values { a, b, c };
+    for (std::size_t i = 0; i < m_coefficients.size(); ++i) {
+        Coefficient &coefficient = m_coefficients[i];
+        coefficient.value = values[i];
+        if (const std::optional<int> position = positionOf(values[i], *coefficient.bar)) {
+            const QSignalBlocker quiet(coefficient.bar);
+            coefficient.bar->setValue(*position);
+        }
+        coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
+    }
+    plotGraph();
 }
 
 void ExplorerWindow::onCoefficientBarChanged()
@@ -389,14 +508,18 @@ void ExplorerWindow::onIncrementChosen(QRadioButton *chosen, int barStep)
         updateAccessibleTexts();
 }
 
-// The coordinate window is scaled with the range, so the origin stays in the centre. A button
-// is unavailable while its next step would leave the scales the sampling allows.
 void ExplorerWindow::zoom(double factor)
 {
-    m_rangeScale *= factor;
-    const QRectF window = m_graph->scaleRect();
-    m_graph->setScale(window.left() * factor, window.top() * factor, window.width() * factor,
-        window.height() * factor);
+    setRangeScale(m_rangeScale * factor);
+}
+
+// The coordinate window is scaled with the range, so the origin stays in the centre. A button
+// is unavailable while its next step would leave the scales the sampling allows.
+void ExplorerWindow::setRangeScale(double scale)
+{
+    m_rangeScale = scale;
+    const QRectF window = GraphBox::window(scale);
+    m_graph->setScale(window.left(), window.top(), window.width(), window.height());
     plotGraph();
     m_zoomInButton->setEnabled(m_rangeScale * 0.5 >= PlotSampling::minScale);
     m_zoomOutButton->setEnabled(m_rangeScale * 2 <= PlotSampling::maxScale);

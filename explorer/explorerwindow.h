@@ -1,6 +1,7 @@
 #pragma once
 
 #include "explorer/explanationpopup.h"
+#include "explorer/graphpicture.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -47,6 +48,22 @@ public:
     // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
     double rangeScale() const { return m_rangeScale; }
 
+    // The graph of other coefficients or at another range scale, as if the student had set them:
+    // a coefficient that its scroll bar can show moves the bar there, any other is taken as if
+    // typed into its box. The range scale must lie within the zoom's bounds.
+    void setCoefficients(double a, double b, double c);
+    void setRangeScale(double scale);
+
+    // The graph as shown (its drawing, the captions over it) with the equation beneath it.
+    GraphPicture graphPicture() const;
+    // Writes that picture to the file, in the format its name ends in (.svg, .pdf, .png; a PNG
+    // image at that many dots per inch). On failure the user is told why, in a message over the
+    // window, and any earlier file of that name is left as it was. Returns whether it was written.
+    bool saveGraph(const QString &fileName, int dotsPerInch);
+
+    // The window's font, which its controls and the graph's box write in.
+    static QFont interiorFont();
+
     // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
     static QString captionOf(const char *control); // a control's caption, by its object name
@@ -59,6 +76,12 @@ public:
     // item shows which.
     static QString explanation(int topic);
     static QString accessibleText(const char *key); // what a screen reader is told
+
+public slots:
+    // The graph as shown (the trace excepted) with its equation beneath, as a picture on the
+    // clipboard, and into a file the user chooses. The graph's menu offers both.
+    void copyGraph();
+    void saveGraphAs();
 
 protected:
     bool event(QEvent *event) override;
@@ -135,7 +158,6 @@ private:
     // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
     void updateCoefficients();
     void plotGraph();
-    void drawAxes();
     void showRootsAndFactors();
 
     // The controls' events.
@@ -144,6 +166,8 @@ private:
     void onIncrementChosen(QRadioButton *chosen, int barStep);
     void onPrintTriggered();
     void zoom(double factor);
+    void onGraphFileChosen(const QString &fileName, const QString &nameFilter);
+    void tellProblem(const char *name, const QString &problem);
     void explain(const HighlightedItem &item);
     void onExplanationEnded(QWidget *item);
     template<typename Window> void showWindow(QPointer<Window> &window);
@@ -184,4 +208,6 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<AboutWindow> m_about;
     bool m_focusToABox = true; // at the next activation: the first, or back from our windows
+    QString m_graphFileName; // where the graph was last saved, offered again
+    int m_graphDotsPerInch = GraphPicture::defaultDotsPerInch; // a PNG image's, chosen last
 };

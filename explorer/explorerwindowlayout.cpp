@@ -4,6 +4,7 @@
 
 #include "explorer/explanationpopup.h"
 #include "explorer/explorerwindow.h"
+#include "explorer/graphbox.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/framebox.h"
@@ -41,12 +42,17 @@ const QColor *const transparent = nullptr;
 
 } // namespace
 
+QFont ExplorerWindow::interiorFont()
+{
+    return Fonts::sans(8.25, true);
+}
+
 // The interior below the menu bar; every position of the layout is relative to it.
 void ExplorerWindow::createCentralWidget()
 {
     auto *interior = new QWidget(this);
     interior->setObjectName(QStringLiteral("interior"));
-    interior->setFont(Fonts::sans(8.25, true));
+    interior->setFont(interiorFont());
     QPalette palette = interior->palette();
     palette.setColor(QPalette::Window, Colours::lavender);
     interior->setPalette(palette);
@@ -179,23 +185,20 @@ void ExplorerWindow::createGraph()
 {
     m_graph = new PictureBox(centralWidget());
     m_graph->setObjectName(QStringLiteral("picPlot"));
-    m_graph->setGeometry(Twips::rect(120, 120, 3015, 3000));
-    m_graph->setBackColor(Colours::navy);
-    m_graph->setForeColor(Colours::white);
+    m_graph->setGeometry(GraphBox::geometry());
+    m_graph->setBackColor(GraphBox::backColour);
+    m_graph->setForeColor(GraphBox::foreColour);
     // The coordinate window for the range scale 1, which start-up sets.
-    m_graph->setScale(-100, -100, 200, 200);
+    const QRectF window = GraphBox::window(1);
+    m_graph->setScale(window.left(), window.top(), window.width(), window.height());
 
-    createLabel(m_graph, "Label13", Twips::rect(1387, 0, 255, 345), Colours::white, navyBack);
-    createLabel(m_graph, "Label8", Twips::rect(1387, 2640, 255, 345), Colours::white, navyBack);
-    createLabel(m_graph, "Label1", Twips::rect(0, 1380, 302, 255), Colours::white, navyBack);
-    createLabel(m_graph, "Label14", Twips::rect(2653, 1380, 347, 255), Colours::white, navyBack);
-
-    auto *line2
-        = new LineShape(Twips::point(3000, 0), Twips::point(3000, 3000), Colours::white, m_graph);
-    line2->setObjectName(QStringLiteral("Line2"));
-    auto *line1
-        = new LineShape(Twips::point(0, 2985), Twips::point(3000, 2985), Colours::white, m_graph);
-    line1->setObjectName(QStringLiteral("Line1"));
+    for (const GraphBox::Caption &caption : GraphBox::captions())
+        createLabel(
+            m_graph, caption.name, caption.pixels, GraphBox::foreColour, &GraphBox::backColour);
+    for (const GraphBox::EdgeLine &edge : GraphBox::edgeLines()) {
+        auto *line = new LineShape(edge.from, edge.to, GraphBox::foreColour, m_graph);
+        line->setObjectName(QString::fromLatin1(edge.name));
+    }
 }
 
 TextBox *ExplorerWindow::createCoefficientBox(const char *name, const QRect &geometry)

@@ -7,3 +7,10 @@ px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows LABELS widgets
 px_add_qtest(tst_picturebox SOURCES tst_picturebox.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_clicks SOURCES tst_clicks.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows LABELS widgets)
+# Pictures of the graph for files and the clipboard; the PDF is read back with poppler's tools,
+# and the command line's export is compared with the window's.
+px_add_qtest(tst_graphpicture SOURCES tst_graphpicture.cpp LIBS pxwindows LABELS widgets
+    NEEDS poppler-utils:pdftoppm)
+target_compile_definitions(tst_graphpicture PRIVATE
+    PX_STUDIO_BINARY="$<TARGET_FILE:parabolix-studio>")
+add_dependencies(tst_graphpicture parabolix-studio)

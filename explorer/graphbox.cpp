@@ -1,0 +1,78 @@
+#include "explorer/graphbox.h"
+
+#include "explorer/explorerwindow.h"
+#include "ui/twips.h"
+
+#include <QPainter>
+
+namespace GraphBox {
+
+QRect geometry()
+{
+    return Twips::rect(120, 120, 3015, 3000);
+}
+
+QFont font()
+{
+    return ExplorerWindow::interiorFont();
+}
+
+QRectF window(double scale)
+{
+    return { -100 * scale, -100 * scale, 200 * scale, 200 * scale };
+}
+
+const std::array<Caption, 4> &captions()
+{
+    static const std::array<Caption, 4> list { {
+        { "Label13", Twips::rect(1387, 0, 255, 345) },
+        { "Label8", Twips::rect(1387, 2640, 255, 345) },
+        { "Label1", Twips::rect(0, 1380, 302, 255) },
+        { "Label14", Twips::rect(2653, 1380, 347, 255) },
+    } };
+    return list;
+}
+
+const std::array<EdgeLine, 2> &edgeLines()
+{
+    static const std::array<EdgeLine, 2> list { {
+        { "Line2", Twips::point(3000, 0), Twips::point(3000, 3000) },
+        { "Line1", Twips::point(0, 2985), Twips::point(3000, 2985) },
+    } };
+    return list;
+}
+
+// A label paints its background and then its text from the top-left corner of its rectangle;
+// a line shape along an axis fills the pixels from one end to the other, both included.
+void paintOverlay(QPainter &painter)
+{
+    painter.save();
+    painter.setFont(font());
+    painter.setPen(foreColour);
+    for (const Caption &caption : captions()) {
+        painter.fillRect(caption.pixels, backColour);
+        painter.drawText(
+            caption.pixels, Qt::AlignLeft | Qt::AlignTop, ExplorerWindow::captionOf(caption.name));
+    }
+    for (const EdgeLine &line : edgeLines())
+        painter.fillRect(QRect(line.from, line.to).normalized(), foreColour);
+    painter.restore();
+}
+
+QString unitCaption()
+{
+    return ExplorerWindow::unitCaption();
+}
+
+DisplayList drawing(double a, double b, double c, double scale)
+{
+    DisplayList list;
+    const QRectF plot = window(scale);
+    list.setScale(plot.left(), plot.top(), plot.width(), plot.height());
+    list.setBackColor(backColour);
+    list.setForeColor(foreColour);
+    draw(list, a, b, c, scale);
+    return list;
+}
+
+} // namespace GraphBox
