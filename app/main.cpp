@@ -1,4 +1,5 @@
-// Parabolix Studio: creates the explorer window and runs the event loop until it closes.
+// Parabolix Studio: creates the explorer window and runs the event loop until it closes, or,
+// asked for a picture of a graph on its command line, writes it without any window.
 
 #include "app/appicon.h"
 #include "app/commandline.h"
@@ -15,8 +16,12 @@ int main(int argc, char *argv[])
     // The name is also the window class the desktop entry names (StartupWMClass).
     QCoreApplication::setApplicationName(QStringLiteral("parabolix-studio"));
     QCoreApplication::setApplicationVersion(QLatin1String(Version::number));
-    if (const std::optional<int> exitCode = CommandLine::answer(argc, argv))
-        return *exitCode;
+    const CommandLine::Answer answer = CommandLine::answer(argc, argv);
+    if (answer.exitCode)
+        return *answer.exitCode;
+    const CommandLine::Request &request = answer.request;
+    if (!request.exportFile.isEmpty())
+        return CommandLine::exportGraph(argc, argv, request);
 
     QApplication app(argc, argv);
     // One look on every desktop; the small scroll bars of the explorer window rely on it.
@@ -32,6 +37,9 @@ int main(int argc, char *argv[])
         InstalledTopics::enter(language);
 
     ExplorerWindow px;
+    const auto [a, b, c] = request.coefficients;
+    px.setCoefficients(a, b, c);
+    px.setRangeScale(request.rangeScale);
     px.show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "explorer/explorerwindow.h"
 #include "explorer/graphbox.h"
 #include "explorer/graphpicture.h"
+#include "explorer/rootsfactors.h"
 #include "tests/filedigest.h"
 
 #include <QApplication>
@@ -14,10 +15,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -45,6 +48,8 @@ private slots:
     void failureLeavesTheEarlierFile();
     void copyPutsThePictureOnTheClipboard();
     void saveAsAsksForTheFileAndTheResolution();
+    void windowTakesTheCommandLinesValues_data();
+    void windowTakesTheCommandLinesValues();
 
 private:
     // The window's graph: its grab, and its picture at the screen's resolution.
@@ -452,6 +457,49 @@ void TestGraphPicture::saveAsAsksForTheFileAndTheResolution()
     QVERIFY(dialog);
     QTRY_COMPARE(dialog->selectedFiles().value(0), written);
     dialog->reject();
+}
+
+void TestGraphPicture::windowTakesTheCommandLinesValues_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QList<int>>("positions"); // of sclA, sclB, sclC
+    QTest::newRow("tenths the bars hold") << 1.0 << -3.0 << 2.0 << QList<int> { -10, 30, -20 };
+    QTest::newRow("limits of the bars") << 99.9 << -99.9 << 0.0 << QList<int> { -999, 999, 0 };
+    // A value no bar position gives is taken as if typed into its box: its bar stays.
+    QTest::newRow("values only a box holds")
+        << 0.25 << 1e300 << -100.0 << QList<int> { -10, -10, -10 };
+}
+
+// The coefficients set the bars where the bars can show them, so that moving one bar afterwards
+// keeps the other two coefficients, as after a student's own moves.
+void TestGraphPicture::windowTakesTheCommandLinesValues()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(QList<int>, positions);
+    setGraph(a, b, c, 0.5);
+    QCOMPARE(m_window->a(), a);
+    QCOMPARE(m_window->b(), b);
+    QCOMPARE(m_window->c(), c);
+    QCOMPARE(m_window->rangeScale(), 0.5);
+    const char *const bars[] = { "sclA", "sclB", "sclC" };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_window->findChild<QScrollBar *>(QLatin1String(bars[i]))->value(), positions[i]);
+    // The roots and factors beside the graph are those of the values.
+    const RootsAndFactors texts = RootsAndFactors::compute(a, b, c);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblXP"))->text(), texts.firstRoot);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblFctr"))->text(), texts.factors);
+
+    auto *barC = m_window->findChild<QScrollBar *>(QStringLiteral("sclC"));
+    if (positions[2] == -10)
+        return; // c is the box's: the next move of a bar brings back the bars' values
+    barC->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(m_window->a(), a);
+    QCOMPARE(m_window->b(), b);
+    QCOMPARE(m_window->c(), c - 1);
 }
 
 QTEST_MAIN(TestGraphPicture)
