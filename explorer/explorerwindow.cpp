@@ -277,8 +277,10 @@ void ExplorerWindow::onGraphFileChosen(const QString &fileName, const QString &n
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(tr("Save graph as"));
-    dialog->setLabelText(tr("Resolution of the PNG image in dots per inch (96 is pixel for pixel "
-                            "as on the screen, 300 suits a printed page):"));
+    dialog->setLabelText(tr("Resolution of the PNG image in dots per inch (%1 is pixel for pixel "
+                            "as on the screen, %2 suits a printed page):")
+                             .arg(GraphPicture::screenDotsPerInch)
+                             .arg(GraphPicture::defaultDotsPerInch));
     dialog->setInputMode(QInputDialog::IntInput);
     dialog->setIntRange(GraphPicture::minDotsPerInch, GraphPicture::maxDotsPerInch);
     dialog->setIntValue(m_graphDotsPerInch);

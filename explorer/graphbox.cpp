@@ -43,9 +43,12 @@ const std::array<EdgeLine, 2> &edgeLines()
 }
 
 // A label paints its background and then its text from the top-left corner of its rectangle;
-// a line shape along an axis fills the pixels from one end to the other, both included.
+// a line shape along an axis fills the pixels from one end to the other, both included, as far
+// as they lie in the box (a device that ignores clipping, such as an SVG picture, might show
+// more).
 void paintOverlay(QPainter &painter)
 {
+    const QRect box(QPoint(0, 0), geometry().size());
     painter.save();
     painter.setFont(font());
     painter.setPen(foreColour);
@@ -55,7 +58,7 @@ void paintOverlay(QPainter &painter)
             caption.pixels, Qt::AlignLeft | Qt::AlignTop, ExplorerWindow::captionOf(caption.name));
     }
     for (const EdgeLine &line : edgeLines())
-        painter.fillRect(QRect(line.from, line.to).normalized(), foreColour);
+        painter.fillRect(QRect(line.from, line.to).normalized() & box, foreColour);
     painter.restore();
 }
 
