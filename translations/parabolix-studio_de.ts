@@ -32,11 +32,29 @@ with its graph, its roots and its factored form.
 The help window lists the topics of the file pxhelp in the current folder.
 
 Options:
-  -h, --help          Displays this help.
-  -v, --version       Displays version information.
-  --installed-topics  Starts in the folder of the help topics installed with
-                      the program, in the language of its windows, so that the
-                      help window lists them (the desktop menu starts it so).
+  -h, --help            Displays this help.
+  -v, --version         Displays version information.
+  --installed-topics    Starts in the folder of the help topics installed with
+                        the program, in the language of its windows, so that the
+                        help window lists them (the desktop menu starts it so).
+  --coefficients A,B,C  Starts with the graph of y = A·x² + B·x + C instead of
+                        y = x² + x + 1, such as 1,-3,2.
+  --zoom FACTOR         Shows the graph FACTOR times as large as at the start, a
+                        power of two: 2 (one click on In) shows x and y from -5
+                        to 5, 0.5 (one click on Out) from -20 to 20.
+  --show MARKS          Marks on the graph, separated by commas: vertex (with
+                        the axis of symmetry), roots, intercept (y-intercept).
+  --export FILE         Writes the graph with its equation beneath into FILE and
+                        ends, without a window or a display: an SVG, PDF or PNG
+                        picture, as the name ends in .svg, .pdf or .png.
+  --dpi N               A PNG picture&apos;s resolution, %3 to %4 dots per inch;
+                        %5 unless given, %6 is pixel for pixel as on screen.
+
+A graph for a worksheet:
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Exit status: 0 when done, 1 when the picture could not be written, 2 for a wrong
+option or value, which is named on standard error; no file is written then.
 
 Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
 </source>
@@ -47,13 +65,96 @@ mit ihrem Graphen, ihren Lösungen und ihren Linearfaktoren.
 Das Hilfefenster zeigt die Themen der Datei pxhelp im aktuellen Ordner.
 
 Optionen:
-  -h, --help          Zeigt diese Hilfe an.
-  -v, --version       Zeigt die Versionsinformationen an.
-  --installed-topics  Startet im Ordner der mit dem Programm installierten
-                      Hilfethemen in der Sprache seiner Fenster, sodass das
-                      Hilfefenster sie zeigt (so startet es das Menü des Desktops).
+  -h, --help            Zeigt diese Hilfe an.
+  -v, --version         Zeigt die Versionsinformationen an.
+  --installed-topics    Startet im Ordner der mit dem Programm installierten
+                        Hilfethemen in der Sprache seiner Fenster, sodass das
+                        Hilfefenster sie zeigt (so startet es das Menü des
+                        Desktops).
+  --coefficients A,B,C  Startet mit dem Graphen von y = A·x² + B·x + C statt
+                        y = x² + x + 1, etwa 1,-3,2.
+  --zoom FAKTOR         Zeigt den Graphen FAKTOR-mal so groß wie beim Start, als
+                        Zweierpotenz: 2 (einmal Hinein) zeigt x und y von -5
+                        bis 5, 0.5 (einmal Heraus) von -20 bis 20.
+  --show MARKEN         Markierungen im Graphen, durch Kommas getrennt: vertex
+                        (Scheitelpunkt mit Symmetrieachse), roots (Nullstellen),
+                        intercept (y-Achsenabschnitt).
+  --export DATEI        Schreibt den Graphen mit seiner Gleichung darunter in
+                        DATEI und endet, ohne Fenster und Anzeige: ein SVG-,
+                        PDF- oder PNG-Bild, je nachdem, ob der Name auf .svg,
+                        .pdf oder .png endet.
+  --dpi N               Die Auflösung eines PNG-Bildes, %3 bis %4 Punkte pro
+                        Zoll; ohne Angabe %5, %6 ist Pixel für Pixel wie am
+                        Bildschirm.
+
+Ein Graph für ein Arbeitsblatt:
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Rückgabewert: 0, wenn erledigt; 1, wenn das Bild nicht geschrieben werden
+konnte; 2 bei einer falschen Option oder einem falschen Wert, die auf der
+Standardfehlerausgabe genannt werden; dann wird keine Datei geschrieben.
 
 Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value; %1 --help lists the options
+</source>
+        <translation>%1: %2 braucht einen Wert; %1 --help zeigt die Optionen
+</translation>
+    </message>
+    <message>
+        <source>%1: --coefficients takes the three numbers a,b,c, such as 1,-3,2, not &apos;%2&apos;
+</source>
+        <translation>%1: --coefficients nimmt die drei Zahlen a,b,c, etwa 1,-3,2, nicht „%2“
+</translation>
+    </message>
+    <message>
+        <source>%1: --zoom takes a power of two, such as 2 (twice as large) or 0.5 (half as large), not &apos;%2&apos;
+</source>
+        <translation>%1: --zoom nimmt eine Zweierpotenz, etwa 2 (doppelt so groß) oder 0.5 (halb so groß), nicht „%2“
+</translation>
+    </message>
+    <message>
+        <source>%1: --show takes vertex, roots and intercept, separated by commas, not &apos;%2&apos;
+</source>
+        <translation>%1: --show nimmt vertex, roots und intercept, durch Kommas getrennt, nicht „%2“
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi takes a whole number from %3 to %4, not &apos;%2&apos;
+</source>
+        <translation>%1: --dpi nimmt eine ganze Zahl von %3 bis %4, nicht „%2“
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi is the resolution of a picture that --export writes
+</source>
+        <translation>%1: --dpi ist die Auflösung eines Bildes, das --export schreibt
+</translation>
+    </message>
+    <message>
+        <source>%1: --export takes a file name ending in .svg, .pdf or .png, not &apos;%2&apos;
+</source>
+        <translation>%1: --export nimmt einen Dateinamen, der auf .svg, .pdf oder .png endet, nicht „%2“
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: there is no folder %3
+</source>
+        <translation>%1: „%2“ kann nicht geschrieben werden: Es gibt keinen Ordner %3
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: it is a folder
+</source>
+        <translation>%1: „%2“ kann nicht geschrieben werden: Das ist ein Ordner
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; with --export only the options of %1 --help are taken
+</source>
+        <translation>%1: unbekannte Option „%2“; mit --export gelten nur die Optionen von %1 --help
 </translation>
     </message>
 </context>
@@ -314,6 +415,41 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Zum Schließen der Erklärung klicken oder die Leertaste drücken.</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Graph speichern unter</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
+        <translation>Auflösung des PNG-Bildes in Punkten pro Zoll (%1 ist Pixel für Pixel wie am Bildschirm, %2 eignet sich für eine gedruckte Seite):</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPicture</name>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>The graph was not saved as %1: a picture&apos;s name must end in .svg, .pdf or .png.</source>
+        <translation>Der Graph wurde nicht als %1 gespeichert: Der Name eines Bildes muss auf .svg, .pdf oder .png enden.</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1 (%2), and any earlier file of that name is unchanged.</source>
+        <translation>Der Graph konnte nicht als %1 gespeichert werden (%2), und eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>

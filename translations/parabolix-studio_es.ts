@@ -32,11 +32,29 @@ with its graph, its roots and its factored form.
 The help window lists the topics of the file pxhelp in the current folder.
 
 Options:
-  -h, --help          Displays this help.
-  -v, --version       Displays version information.
-  --installed-topics  Starts in the folder of the help topics installed with
-                      the program, in the language of its windows, so that the
-                      help window lists them (the desktop menu starts it so).
+  -h, --help            Displays this help.
+  -v, --version         Displays version information.
+  --installed-topics    Starts in the folder of the help topics installed with
+                        the program, in the language of its windows, so that the
+                        help window lists them (the desktop menu starts it so).
+  --coefficients A,B,C  Starts with the graph of y = A·x² + B·x + C instead of
+                        y = x² + x + 1, such as 1,-3,2.
+  --zoom FACTOR         Shows the graph FACTOR times as large as at the start, a
+                        power of two: 2 (one click on In) shows x and y from -5
+                        to 5, 0.5 (one click on Out) from -20 to 20.
+  --show MARKS          Marks on the graph, separated by commas: vertex (with
+                        the axis of symmetry), roots, intercept (y-intercept).
+  --export FILE         Writes the graph with its equation beneath into FILE and
+                        ends, without a window or a display: an SVG, PDF or PNG
+                        picture, as the name ends in .svg, .pdf or .png.
+  --dpi N               A PNG picture&apos;s resolution, %3 to %4 dots per inch;
+                        %5 unless given, %6 is pixel for pixel as on screen.
+
+A graph for a worksheet:
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Exit status: 0 when done, 1 when the picture could not be written, 2 for a wrong
+option or value, which is named on standard error; no file is written then.
 
 Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
 </source>
@@ -47,14 +65,95 @@ con su gráfica, sus raíces y su forma factorizada.
 La ventana de ayuda muestra los temas del archivo pxhelp de la carpeta actual.
 
 Opciones:
-  -h, --help          Muestra esta ayuda.
-  -v, --version       Muestra la información de la versión.
-  --installed-topics  Arranca en la carpeta de los temas de ayuda instalados con
-                      el programa, en el idioma de sus ventanas, para que la
-                      ventana de ayuda los muestre (así lo arranca el menú del
-                      escritorio).
+  -h, --help            Muestra esta ayuda.
+  -v, --version         Muestra la información de la versión.
+  --installed-topics    Arranca en la carpeta de los temas de ayuda instalados
+                        con el programa, en el idioma de sus ventanas, para que
+                        la ventana de ayuda los muestre (así lo arranca el menú
+                        del escritorio).
+  --coefficients A,B,C  Arranca con la gráfica de y = A·x² + B·x + C en lugar de
+                        y = x² + x + 1, por ejemplo 1,-3,2.
+  --zoom FACTOR         Muestra la gráfica FACTOR veces mayor que al inicio, una
+                        potencia de dos: 2 (un clic en Ampliar) muestra x e y
+                        de -5 a 5, 0.5 (un clic en Reducir) de -20 a 20.
+  --show MARCAS         Marcas en la gráfica, separadas por comas: vertex (el
+                        vértice y el eje de simetría), roots (las raíces),
+                        intercept (la ordenada en el origen).
+  --export ARCHIVO      Escribe la gráfica con su ecuación debajo en ARCHIVO y
+                        termina, sin ventana ni pantalla: una imagen SVG, PDF o
+                        PNG según el nombre termine en .svg, .pdf o .png.
+  --dpi N               La resolución de una imagen PNG, de %3 a %4 puntos por
+                        pulgada; %5 si no se indica, %6 es píxel a píxel, como
+                        en la pantalla.
+
+Una gráfica para una hoja de ejercicios:
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Estado de salida: 0 si se hizo, 1 si no se pudo escribir la imagen, 2 por una
+opción o un valor erróneo, que se nombra en la salida de error; entonces no se
+escribe ningún archivo.
 
 Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value; %1 --help lists the options
+</source>
+        <translation>%1: %2 necesita un valor; %1 --help enumera las opciones
+</translation>
+    </message>
+    <message>
+        <source>%1: --coefficients takes the three numbers a,b,c, such as 1,-3,2, not &apos;%2&apos;
+</source>
+        <translation>%1: --coefficients toma los tres números a,b,c, por ejemplo 1,-3,2, no «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: --zoom takes a power of two, such as 2 (twice as large) or 0.5 (half as large), not &apos;%2&apos;
+</source>
+        <translation>%1: --zoom toma una potencia de dos, por ejemplo 2 (el doble de grande) o 0.5 (la mitad de grande), no «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: --show takes vertex, roots and intercept, separated by commas, not &apos;%2&apos;
+</source>
+        <translation>%1: --show toma vertex, roots e intercept, separados por comas, no «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi takes a whole number from %3 to %4, not &apos;%2&apos;
+</source>
+        <translation>%1: --dpi toma un número entero de %3 a %4, no «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi is the resolution of a picture that --export writes
+</source>
+        <translation>%1: --dpi es la resolución de una imagen que escribe --export
+</translation>
+    </message>
+    <message>
+        <source>%1: --export takes a file name ending in .svg, .pdf or .png, not &apos;%2&apos;
+</source>
+        <translation>%1: --export toma un nombre de archivo que termine en .svg, .pdf o .png, no «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: there is no folder %3
+</source>
+        <translation>%1: no se puede escribir «%2»: no existe la carpeta %3
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: it is a folder
+</source>
+        <translation>%1: no se puede escribir «%2»: es una carpeta
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; with --export only the options of %1 --help are taken
+</source>
+        <translation>%1: opción desconocida «%2»; con --export solo se aceptan las opciones de %1 --help
 </translation>
     </message>
 </context>
@@ -315,6 +414,41 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Haga clic o pulse Espacio para cerrar la explicación.</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Guardar la gráfica como</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
+        <translation>Resolución de la imagen PNG en puntos por pulgada (%1 es píxel a píxel como en la pantalla, %2 sirve para una página impresa):</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPicture</name>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The graph was not saved as %1: a picture&apos;s name must end in .svg, .pdf or .png.</source>
+        <translation>La gráfica no se guardó como %1: el nombre de una imagen debe terminar en .svg, .pdf o .png.</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1 (%2), and any earlier file of that name is unchanged.</source>
+        <translation>No se pudo guardar la gráfica como %1 (%2), y cualquier archivo anterior con ese nombre sigue sin cambios.</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>no se pudo dibujar la imagen</translation>
     </message>
 </context>
 <context>

@@ -32,11 +32,29 @@ with its graph, its roots and its factored form.
 The help window lists the topics of the file pxhelp in the current folder.
 
 Options:
-  -h, --help          Displays this help.
-  -v, --version       Displays version information.
-  --installed-topics  Starts in the folder of the help topics installed with
-                      the program, in the language of its windows, so that the
-                      help window lists them (the desktop menu starts it so).
+  -h, --help            Displays this help.
+  -v, --version         Displays version information.
+  --installed-topics    Starts in the folder of the help topics installed with
+                        the program, in the language of its windows, so that the
+                        help window lists them (the desktop menu starts it so).
+  --coefficients A,B,C  Starts with the graph of y = A·x² + B·x + C instead of
+                        y = x² + x + 1, such as 1,-3,2.
+  --zoom FACTOR         Shows the graph FACTOR times as large as at the start, a
+                        power of two: 2 (one click on In) shows x and y from -5
+                        to 5, 0.5 (one click on Out) from -20 to 20.
+  --show MARKS          Marks on the graph, separated by commas: vertex (with
+                        the axis of symmetry), roots, intercept (y-intercept).
+  --export FILE         Writes the graph with its equation beneath into FILE and
+                        ends, without a window or a display: an SVG, PDF or PNG
+                        picture, as the name ends in .svg, .pdf or .png.
+  --dpi N               A PNG picture&apos;s resolution, %3 to %4 dots per inch;
+                        %5 unless given, %6 is pixel for pixel as on screen.
+
+A graph for a worksheet:
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Exit status: 0 when done, 1 when the picture could not be written, 2 for a wrong
+option or value, which is named on standard error; no file is written then.
 
 Qt&apos;s own options, such as -platform, -style and -reverse, are passed to Qt.
 </source>
@@ -47,14 +65,96 @@ avec sa courbe, ses racines et sa forme factorisée.
 La fenêtre d’aide affiche les sujets du fichier pxhelp du dossier courant.
 
 Options :
-  -h, --help          Affiche cette aide.
-  -v, --version       Affiche la version.
-  --installed-topics  Démarre dans le dossier des sujets d’aide installés avec
-                      le programme, dans la langue de ses fenêtres, pour que la
-                      fenêtre d’aide les affiche (c’est ainsi que le lance le
-                      menu du bureau).
+  -h, --help            Affiche cette aide.
+  -v, --version         Affiche la version.
+  --installed-topics    Démarre dans le dossier des sujets d’aide installés avec
+                        le programme, dans la langue de ses fenêtres, pour que
+                        la fenêtre d’aide les affiche (c’est ainsi que le lance
+                        le menu du bureau).
+  --coefficients A,B,C  Démarre avec la courbe de y = A·x² + B·x + C au lieu de
+                        y = x² + x + 1, par exemple 1,-3,2.
+  --zoom FACTEUR        Affiche la courbe FACTEUR fois plus grande qu’au départ,
+                        une puissance de deux : 2 (un clic sur Avant) montre x
+                        et y de -5 à 5, 0.5 (un clic sur Arrière) de -20 à 20.
+  --show MARQUES        Marques sur la courbe, séparées par des virgules :
+                        vertex (le sommet et l’axe de symétrie), roots (les
+                        racines), intercept (l’ordonnée à l’origine).
+  --export FICHIER      Écrit la courbe, avec son équation en dessous, dans
+                        FICHIER et se termine, sans fenêtre ni écran : une image
+                        SVG, PDF ou PNG selon que le nom finit par .svg, .pdf ou
+                        .png.
+  --dpi N               La résolution d’une image PNG, de %3 à %4 points par
+                        pouce ; %5 par défaut, %6 donne l’écran pixel pour
+                        pixel.
+
+Une courbe pour une fiche d’exercices :
+  %1 --coefficients 1,-3,2 --zoom 2 --show vertex,roots --export graph.svg
+
+Code de sortie : 0 si c’est fait, 1 si l’image n’a pas pu être écrite, 2 pour
+une option ou une valeur erronée, nommée sur la sortie d’erreur ; aucun fichier
+n’est alors écrit.
 
 Les options propres à Qt, comme -platform, -style et -reverse, sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value; %1 --help lists the options
+</source>
+        <translation>%1 : %2 demande une valeur ; %1 --help liste les options
+</translation>
+    </message>
+    <message>
+        <source>%1: --coefficients takes the three numbers a,b,c, such as 1,-3,2, not &apos;%2&apos;
+</source>
+        <translation>%1 : --coefficients prend les trois nombres a,b,c, par exemple 1,-3,2, pas « %2 »
+</translation>
+    </message>
+    <message>
+        <source>%1: --zoom takes a power of two, such as 2 (twice as large) or 0.5 (half as large), not &apos;%2&apos;
+</source>
+        <translation>%1 : --zoom prend une puissance de deux, par exemple 2 (deux fois plus grand) ou 0.5 (deux fois plus petit), pas « %2 »
+</translation>
+    </message>
+    <message>
+        <source>%1: --show takes vertex, roots and intercept, separated by commas, not &apos;%2&apos;
+</source>
+        <translation>%1 : --show prend vertex, roots et intercept, séparés par des virgules, pas « %2 »
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi takes a whole number from %3 to %4, not &apos;%2&apos;
+</source>
+        <translation>%1 : --dpi prend un nombre entier de %3 à %4, pas « %2 »
+</translation>
+    </message>
+    <message>
+        <source>%1: --dpi is the resolution of a picture that --export writes
+</source>
+        <translation>%1 : --dpi est la résolution d’une image écrite par --export
+</translation>
+    </message>
+    <message>
+        <source>%1: --export takes a file name ending in .svg, .pdf or .png, not &apos;%2&apos;
+</source>
+        <translation>%1 : --export prend un nom de fichier finissant par .svg, .pdf ou .png, pas « %2 »
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: there is no folder %3
+</source>
+        <translation>%1 : impossible d’écrire « %2 » : le dossier %3 n’existe pas
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot write &apos;%2&apos;: it is a folder
+</source>
+        <translation>%1 : impossible d’écrire « %2 » : c’est un dossier
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; with --export only the options of %1 --help are taken
+</source>
+        <translation>%1 : option inconnue « %2 » ; avec --export, seules les options de %1 --help sont acceptées
 </translation>
     </message>
 </context>
@@ -315,6 +415,41 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     <message>
         <source>Click or press Space to close the explanation.</source>
         <translation>Cliquez ou appuyez sur Espace pour fermer l’explication.</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Enregistrer la courbe sous</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
+        <translation>Résolution de l’image PNG en points par pouce (%1 donne l’écran pixel pour pixel, %2 convient à une page imprimée) :</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPicture</name>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The graph was not saved as %1: a picture&apos;s name must end in .svg, .pdf or .png.</source>
+        <translation>La courbe n’a pas été enregistrée sous %1 : le nom d’une image doit finir par .svg, .pdf ou .png.</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1 (%2), and any earlier file of that name is unchanged.</source>
+        <translation>La courbe n’a pas pu être enregistrée sous %1 (%2), et tout fichier antérieur de ce nom reste inchangé.</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>l’image n’a pas pu être dessinée</translation>
     </message>
 </context>
 <context>
