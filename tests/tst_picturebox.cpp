@@ -1,10 +1,12 @@
 // The picture box on its own: drawing in user coordinates lands on the pixels the coordinate
-// window gives, the drawing stays through hiding and showing without being drawn again, and
-// coordinates the painter cannot hold are dropped.
+// window gives, the drawing stays through hiding and showing without being drawn again,
+// coordinates the painter cannot hold are dropped, and its drawing painted anywhere else is the
+// box's picture.
 
 #include "ui/picturebox.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +22,8 @@ private slots:
     void userCoordinatesLandOnPixels();
     void drawingStaysWithoutRedrawing();
     void unrepresentableLinesAreDropped();
+    void drawingPaintsAnywhere_data();
+    void drawingPaintsAnywhere();
 
 private:
     QImage picture() const { return m_box->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -118,6 +122,44 @@ void TestPictureBox::unrepresentableLinesAreDropped()
     m_box->drawLine(0, 0, 10, infinity);
     m_box->drawLine(nan, 0, 10, 10);
     QCOMPARE(whiteIn(m_box->rect()), 0);
+}
+
+void TestPictureBox::drawingPaintsAnywhere_data()
+{
+    QTest::addColumn<bool>("inPixels");
+    QTest::newRow("user coordinates") << false;
+    QTest::newRow("pixels") << true;
+}
+
+// Painted into a rectangle of a larger image, the box's display list gives exactly the box's own
+// pixels there, and nothing outside it.
+void TestPictureBox::drawingPaintsAnywhere()
+{
+    QFETCH(bool, inPixels);
+    if (inPixels)
+        m_box->setScaleToPixels();
+    m_box->clear();
+    m_box->drawLine(-100, 0, 100, 0);
+    m_box->drawLine(-50, -80, 60, 90);
+    m_box->fillRect(20, 20, 30, 25);
+    m_box->setForeColor(QColor(255, 255, 0));
+    m_box->setCurrentPosition(-90, 40);
+    m_box->printText(QStringLiteral("y = x² + x + 1"));
+    m_box->drawLine(10, 10, 10, 90);
+
+    QImage elsewhere(320, 300, QImage::Format_RGB32);
+    elsewhere.fill(Qt::red);
+    const QRect target(QPoint(57, 41), m_box->size());
+    QPainter painter(&elsewhere);
+    m_box->displayList().paint(painter, target, m_box->font());
+    painter.end();
+    QCOMPARE(elsewhere.copy(target), picture());
+    int outside = 0;
+    for (int y = 0; y < elsewhere.height(); ++y) {
+        for (int x = 0; x < elsewhere.width(); ++x)
+            outside += !target.contains(x, y) && elsewhere.pixel(x, y) != qRgb(255, 0, 0) ? 1 : 0;
+    }
+    QCOMPARE(outside, 0);
 }
 
 QTEST_MAIN(TestPictureBox)
