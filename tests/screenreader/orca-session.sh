@@ -14,7 +14,8 @@
 #
 # Two lists of phrases: what the program is heard to say today (required), and what a student
 # needs to hear and does not yet (TARGET, see below), which is reported and, with
-# PX_SCREENREADER_TARGET=1, required as well.
+# PX_SCREENREADER_TARGET=1, required as well. PX_SCREENREADER_KEEP=1 keeps the scratch folder
+# with Orca's whole debug log (orca.debug) also after a pass.
 #
 #   orca-session.sh PROGRAM
 set -uo pipefail
@@ -348,5 +349,9 @@ for entry in "${missing_target[@]}"; do
 done
 cleanup
 trap - EXIT
-rm -rf "$scratch"
+if [ "${PX_SCREENREADER_KEEP:-0}" = 1 ]; then
+    echo "Orca's debug log: $debug_log"
+else
+    rm -rf "$scratch"
+fi
 echo "orca-session: every expected phrase heard, the program ended with status 0"
