@@ -125,17 +125,18 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$scratch/speechd" \
 wait_until 10 test -S "$scratch/speechd/socket" || fail "speech-dispatcher did not start"
 
 # Orca, from a copy of its launcher that differs in two things: it goes by a process name of
-# its own, since Orca gives up when it finds another process named "orca" (another test's, or
-# the user's, which must not be disturbed either), and its debug log is line-buffered, so that
-# each utterance can be read as soon as it is said.
-sed -e "s/setProcessName('orca')/setProcessName('orca-pxsession')/" \
-    -e "s/-x orca'/-x orca-pxsession'/" \
+# its own run's, since Orca gives up when it finds another process of its name (another test's,
+# or the user's, which must not be disturbed either), and its debug log is line-buffered, so
+# that each utterance can be read as soon as it is said.
+orca_name=pxorca$$ # at most the 15 characters of a process name
+sed -e "s/setProcessName('orca')/setProcessName('$orca_name')/" \
+    -e "s/-x orca'/-x $orca_name'/" \
     -e "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
-    "$(command -v orca)" >"$scratch/orca-pxsession"
-for change in orca-pxsession buffering=1; do
-    grep -q "$change" "$scratch/orca-pxsession" || fail "Orca's launcher has changed ($change)"
+    "$(command -v orca)" >"$scratch/$orca_name"
+for change in "setProcessName('$orca_name')" "-x $orca_name'" buffering=1; do
+    grep -qF -- "$change" "$scratch/$orca_name" || fail "Orca's launcher has changed ($change)"
 done
-"$python" "$scratch/orca-pxsession" --user-prefs="$scratch/orca" --debug-file="$debug_log" \
+"$python" "$scratch/$orca_name" --user-prefs="$scratch/orca" --debug-file="$debug_log" \
     >"$scratch/orca.log" 2>&1 &
 
 # How many utterances have begun (a quick count of their first lines), and their texts after
