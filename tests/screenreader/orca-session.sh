@@ -255,8 +255,13 @@ step() {
 printf '%-42s%s\r\n' "Roots" "Where the graph meets the x axis." "Axis" "The line of symmetry." \
     >"$scratch/work/pxhelp"
 
-# The start: the window is read; the focus is in box a.
-(cd "$scratch/work" && exec "$program") >"$scratch/program.log" 2>&1 &
+# The start: the window is read; the focus is in box a. In the sanitizer build any memory error
+# still ends the program and fails the test, but its leaks are counted by realdisplay_session,
+# not here: Qt 6.4's accessibility bridge keeps a copy of each key press until the screen reader
+# has seen it and loses the copy when the key has closed its window (the help and about
+# windows' "Close").
+(cd "$scratch/work" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 exec "$program") \
+    >"$scratch/program.log" 2>&1 &
 program_pid=$!
 phrase_limit=30 step start "" "=Parabolix Studio frame."
 
@@ -335,6 +340,7 @@ wait_until 30 sh -c "! kill -0 $program_pid 2>/dev/null" \
     || fail "the program did not end after Exit Application"
 wait "$program_pid"
 status=$?
+grep -Eq 'Sanitizer|runtime error' "$scratch/program.log" && fail "a sanitizer report (status $status)"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 # A target phrase belongs to a step of the run.
