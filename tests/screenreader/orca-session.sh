@@ -289,7 +289,8 @@ step tab-txtA Tab "= 1" "=selected"
 # a = 2: the typed digit replaces the selected text; Enter applies it (roots -0.25 ± 0.66i).
 step type-2 2 "=Selection deleted."
 step enter-a Return "= 2"
-# Up and Down in the box step a by the increment (a bar's arrows).
+# Up and Down in the box, which are to step a by the increment as its bar's arrows do; today
+# they change nothing and nothing is said.
 step up-a Up
 step down-a Down
 
