@@ -283,7 +283,7 @@ void TestTranslations::commandLineHelpInDesktopLanguage()
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("explorer l’équation du second degré")), qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("Options :")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Options\u00a0:")), qPrintable(out));
 }
 
 // Every caption against its place, with the metrics of its own font: single-line captions
