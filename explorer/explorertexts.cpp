@@ -1,8 +1,10 @@
 // The fixed texts of the explorer window, all in one place for reading and translating. The
-// blanks inside them (two after a full stop, one leading the equation forms) are meant. In the
-// explanations the blanks within a formula or an example ("x2 = -0.50 - 0.87i") are no-break
-// spaces (U+00A0), so that the pop-up, which wraps its text, never breaks a line inside one;
-// translations keep them so.
+// blanks inside them (two after a full stop, one leading the equation forms) are meant.
+//
+// The pop-up wraps the explanations, and must never break a line inside a formula or an
+// example such as "x2 = −0.50 − 0.87i": their blanks are no-break spaces (U+00A0), their minus
+// signs U+2212 (a line may break after a hyphen-minus), and an invisible word joiner (U+2060)
+// holds ")(" and "/a" together. The translations do the same.
 
 #include "explorer/explorerwindow.h"
 #include "version.h"
@@ -123,7 +125,7 @@ QString ExplorerWindow::explanation(int topic)
     case 2:
         return tr("The 'a,' 'b,' and 'c' coefficients are all non-zero for this form of the "
                   "quadratic equation.  The roots can have real or imaginary parts or both, "
-                  "depending on the value of b² - 4ac.  If the value is positive or zero, the "
+                  "depending on the value of b² − 4ac.  If the value is positive or zero, the "
                   "roots have only real parts; if the value is negative, the roots have imaginary "
                   "parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the "
                   "roots are complex, with real and imaginary parts.  Now try changing the value "
@@ -135,8 +137,8 @@ QString ExplorerWindow::explanation(int topic)
                   "(x = 0, y = 0).");
     case 4:
         return tr("In this form of the quadratic equation, the value of the 'b' coefficient is "
-                  "zero.  If 'a' and 'c' have different signs (for example, a = 1 and c = -4), the "
-                  "roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other "
+                  "zero.  If 'a' and 'c' have different signs (for example, a = 1 and c = −4), the "
+                  "roots are equal and opposite.  Try setting a = 1, b = 0 and c = −4 or any other "
                   "negative value to demonstrate this type.  If the signs of 'a' and 'c' are the "
                   "same, the roots will be imaginary only (no real part).  To demonstrate this, "
                   "set a = 1, b = 0 and c = 2 or any other positive value.");
@@ -160,16 +162,17 @@ QString ExplorerWindow::explanation(int topic)
         return tr("The roots of a quadratic equation are those values of x that, when substituted "
                   "in the quadratic equation, will make y = 0.  The roots can be real or complex, "
                   "meaning that they have an imaginary part and may also have a real part.  "
-                  "Imaginary in this context means a real number multiplied by 'i', with i² = -1.  "
+                  "Imaginary in this context means a real number multiplied by 'i', with i² = −1.  "
                   "For example, when the values of the coefficients a, b, and c all = 1, as they "
                   "are when you first start the program, you can see that the roots are complex "
-                  "(x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  The equation above can be used to "
+                  "(x1 = −0.50 + 0.87i, x2 = −0.50 − 0.87i).  The equation above can be used to "
                   "calculate the roots.");
     case 9:
         return tr("The factors of a quadratic equation are the expressions in the form "
-                  "(x - x1)(x - x2) that, when multiplied together, give x² + (b/a)x + c/a; "
-                  "multiplied by a, as in the factored form a(x - x1)(x - x2) below, they give the "
-                  "quadratic equation ax² + bx + c.");
+                  "(x − x1)⁠(x − x2) that, when multiplied together, give "
+                  "x² + (b/⁠a)x + c/⁠a; multiplied by a, as in the factored form "
+                  "a(x − x1)⁠(x − x2) below, they give the quadratic equation "
+                  "ax² + bx + c.");
     case 10:
         return tr("This is the graph of the equation below.  The vertical axis is the 'y' value "
                   "(dependent variable) and the horizontal axis is the 'x' value (independent "
