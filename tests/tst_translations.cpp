@@ -220,7 +220,7 @@ void TestTranslations::followsDesktopLanguage_data()
     QTest::addColumn<QString>("cancel");
 
     QTest::newRow("LANGUAGE") << QStringList { QStringLiteral("LANGUAGE=de") }
-                              << QStringLiteral("de") << QStringLiteral("Nullstellen")
+                              << QStringLiteral("de") << QStringLiteral("Lösungen")
                               << QStringLiteral("Abbrechen");
     QTest::newRow("LC_ALL") << QStringList { QStringLiteral("LC_ALL=fr_FR.UTF-8") }
                             << QStringLiteral("fr") << QStringLiteral("Racines")
@@ -230,7 +230,7 @@ void TestTranslations::followsDesktopLanguage_data()
                                  << QStringLiteral("Cancelar");
     QTest::newRow("LANG with a region")
         << QStringList { QStringLiteral("LANG=de_AT.UTF-8") } << QStringLiteral("de")
-        << QStringLiteral("Nullstellen") << QStringLiteral("Abbrechen");
+        << QStringLiteral("Lösungen") << QStringLiteral("Abbrechen");
     QTest::newRow("first spoken of a list")
         << QStringList { QStringLiteral("LANGUAGE=it:es:fr"), QStringLiteral("LANG=it_IT.UTF-8") }
         << QStringLiteral("es") << QStringLiteral("Raíces") << QStringLiteral("Cancelar");
@@ -283,7 +283,7 @@ void TestTranslations::commandLineHelpInDesktopLanguage()
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("explorer l’équation du second degré")), qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("Options :")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Options\u00a0:")), qPrintable(out));
 }
 
 // Every caption against its place, with the metrics of its own font: single-line captions
