@@ -269,7 +269,7 @@ void TestExplanationTexts::spanishInOneVariety()
 {
     QStringList texts = translationsOf(QStringLiteral("es"));
     const HelpTopics::LoadResult topics
-        = HelpTopics::LoadHelpTopics(QStringLiteral(PX_SOURCE_DIR "/help/topics/es/pxhelp"));
+        = HelpTopics::load(QStringLiteral(PX_SOURCE_DIR "/help/topics/es/pxhelp"));
     QCOMPARE(topics.problem, QString());
     QVERIFY(!texts.isEmpty() && !topics.entries.isEmpty());
     texts << topics.entries;
