@@ -499,48 +499,60 @@ void TestPalettes::unavailableTitleIsReadableAndTold()
 }
 
 // Each control the Tab key reaches in the explorer window shows that it has the focus: the
-// control grabbed with the focus and without it differs in a mark that stands out at least
-// 3:1 from what it covers. The boxes show the focus by their text cursor, which blinks, and
-// are left out.
+// window grabbed with the focus on the control and without it differs, where the control
+// stands, in a mark that stands out at least 3:1 from what it covers. The controls of an
+// explanation are reached while it is open. The boxes show the focus by their text cursor,
+// which blinks, and are left out.
 void TestPalettes::keyboardFocusIsShown_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("explained"); // the roots' explanation open
     QTest::addColumn<int>("least"); // pixels the mark changes at the least
     for (const char *desktop : { "light", "dark" }) {
         const struct {
             const char *name;
+            bool explained;
             int least;
         } controls[] = {
-            { "picPlot", 200 },
-            { "btnZoomIn", 50 },
-            { "btnZoomOut", 50 },
-            { "optMdm", 20 },
-            { "picTitle", 200 },
-            { "Label4", 100 },
-            { "lblQ3", 100 },
+            { "picPlot", false, 200 },
+            { "btnZoomIn", false, 50 },
+            { "btnZoomOut", false, 50 },
+            { "optMdm", false, 20 },
+            { "picRoots", true, 150 },
+            { "picshdw", true, 40 }, // the strips of the shadow beside the text
+            { "picTitle", false, 200 },
+            { "Label4", false, 100 },
+            { "lblQ3", false, 100 },
         };
-        for (const auto &c : controls)
-            QTest::addRow("%s %s", desktop, c.name) << QString::fromLatin1(c.name) << c.least;
+        for (const auto &c : controls) {
+            QTest::addRow("%s %s", desktop, c.name)
+                << QString::fromLatin1(c.name) << c.explained << c.least;
+        }
     }
 }
 
 void TestPalettes::keyboardFocusIsShown()
 {
     QFETCH(QString, name);
+    QFETCH(bool, explained);
     QFETCH(int, least);
     ExplorerWindow *explorer = openExplorer();
     QVERIFY(explorer);
+    if (explained)
+        QTest::mouseClick(control(explorer, "Label2"), Qt::LeftButton);
     QWidget *target = control(explorer, qPrintable(name));
-    const QImage without = grabbed(target);
+    QVERIFY(target->isVisible());
+    const QRect place = inWindow(target, target->rect(), explorer);
+    const QImage without = grabbed(explorer).copy(place);
     QVERIFY(tabTo(explorer, qPrintable(name)));
-    const QImage with = grabbed(target);
-    const Mark mark = markBetween(without, with, target->rect());
+    const QImage with = grabbed(explorer).copy(place);
+    const Mark mark = markBetween(without, with, with.rect());
     QVERIFY2(mark.pixels >= least, qPrintable(QString::number(mark.pixels)));
     QVERIFY2(mark.ratio >= 3, qPrintable(QString::number(mark.ratio)));
     // Gone with the focus.
     QTest::keyClick(target, Qt::Key_Tab);
     QVERIFY(!target->hasFocus());
-    QCOMPARE(grabbed(target), without);
+    QCOMPARE(grabbed(explorer).copy(place), without);
 }
 
 // The frame belongs to the screen: the page, recorded into a picture as printing records it,
