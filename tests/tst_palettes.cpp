@@ -268,6 +268,8 @@ private slots:
     void keyboardFocusIsShown();
     void focusFrameIsNotPrinted_data();
     void focusFrameIsNotPrinted();
+    void aChangeOfTheDesktopsPaletteChangesNothing_data();
+    void aChangeOfTheDesktopsPaletteChangesNothing();
 
 private:
     static void desktops();
@@ -292,6 +294,9 @@ void TestPalettes::initTestCase()
 {
     // The program's own style, which main() sets.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // A text cursor that stays on, so that grabs taken one after the other compare what the
+    // palette paints.
+    QApplication::setCursorFlashTime(0);
     QFile::remove(topicsFile);
     QVERIFY(QFile::copy(QStringLiteral(PX_TOPICS_SOURCE_DIR "/en/pxhelp"), topicsFile));
 }
@@ -592,6 +597,35 @@ void TestPalettes::focusFrameIsNotPrinted()
     QVERIFY(tabTo(explorer, qPrintable(name)));
     QVERIFY(grabbed(target) != unfocusedScreen);
     QCOMPARE(page(), unfocused);
+}
+
+// The desktop turning dark, or light, while the windows are open changes no pixel of them.
+void TestPalettes::aChangeOfTheDesktopsPaletteChangesNothing_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::newRow("light to dark") << QStringLiteral("dark");
+    QTest::newRow("dark to light") << QStringLiteral("light");
+}
+
+void TestPalettes::aChangeOfTheDesktopsPaletteChangesNothing()
+{
+    QFETCH(QString, other);
+    ExplorerWindow *explorer = openExplorer();
+    QVERIFY(explorer);
+    HelpWindow *help = openHelp();
+    QVERIFY(help);
+    auto *list = control<QListView>(help, "lstHelp");
+    list->setCurrentIndex(list->model()->index(2, 0));
+    TopWindows::open(m_about);
+    QVERIFY(QTest::qWaitForWindowExposed(m_about));
+    const QList<QWidget *> windows { explorer, help, m_about };
+    QList<QImage> before;
+    for (QWidget *window : windows)
+        before << grabbed(window);
+    QApplication::setPalette(desktopPalette(other));
+    QCoreApplication::processEvents(); // the windows hear of the change
+    for (int i = 0; i < windows.size(); ++i)
+        QVERIFY2(grabbed(windows.at(i)) == before.at(i), qPrintable(windows.at(i)->objectName()));
 }
 
 QTEST_MAIN(TestPalettes)
