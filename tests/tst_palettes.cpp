@@ -373,65 +373,66 @@ void TestPalettes::everyTextIsReadable_data()
 void TestPalettes::everyTextIsReadable()
 {
     QFETCH(QString, scene);
-    if (scene.startsWith(QLatin1String("explorer")) || scene == QLatin1String("explanation")) {
-        ExplorerWindow *explorer = openExplorer();
-        QVERIFY(explorer);
-        if (scene.startsWith(QLatin1String("explorer zoomed"))) {
+    if (scene == QLatin1String("about")) {
+        TopWindows::open(m_about);
+        QVERIFY(QTest::qWaitForWindowActive(m_about));
+        QCOMPARE(unreadable(grabbed(m_about), textAreas(m_about)), QString());
+        return;
+    }
+    if (scene.startsWith(QLatin1String("help"))) {
+        HelpWindow *help = openHelp();
+        QVERIFY(help);
+        auto *list = control<QListView>(help, "lstHelp");
+        QVERIFY(list->model()->rowCount() > 3);
+        if (scene == QLatin1String("help subject")) {
+            list->setCurrentIndex(list->model()->index(1, 0));
+            QVERIFY(!control<QPlainTextEdit>(help, "txtHelpText")->toPlainText().isEmpty());
+        }
+        QCOMPARE(unreadable(grabbed(help), textAreas(help)), QString());
+        return;
+    }
+
+    ExplorerWindow *explorer = openExplorer();
+    QVERIFY(explorer);
+    if (scene == QLatin1String("explanation")) {
+        // The roots' explanation, with the formula's picture beside it, over the texts of the
+        // right column: its own texts are measured.
+        QTest::mouseClick(control(explorer, "Label2"), Qt::LeftButton);
+        QVERIFY(control(explorer, "txtHelp")->isVisible());
+        QList<TextArea> popup;
+        for (const TextArea &text : textAreas(explorer)) {
+            for (const char *part : { "txtHelp", "Label9", "Label10", "Label11", "Label12" }) {
+                if (text.name == QLatin1String(part))
+                    popup << text;
+            }
+        }
+        QCOMPARE(popup.size(), 5); // the text and the formula's four parts
+        QCOMPARE(unreadable(grabbed(explorer), popup), QString());
+    } else if (scene == QLatin1String("explorer menus")) {
+        for (QAction *title : explorer->menuBar()->actions()) {
+            QMenu *menu = title->menu();
+            QVERIFY(menu);
+            menu->popup(explorer->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QList<TextArea> entries;
+            for (QAction *entry : menu->actions()) {
+                if (!entry->isSeparator())
+                    entries.append(
+                        { menu->objectName() + u'/' + entry->text(), menu->actionGeometry(entry) });
+            }
+            QCOMPARE(unreadable(grabbed(menu), entries), QString());
+            menu->hide();
+        }
+    } else {
+        if (scene == QLatin1String("explorer zoomed in fully")) {
             // "In" unavailable at the innermost zoom.
             auto *zoomIn = control<QPushButton>(explorer, "btnZoomIn");
             for (int i = 0; i < 200 && zoomIn->isEnabled(); ++i)
                 zoomIn->click();
             QVERIFY(!zoomIn->isEnabled());
         }
-        if (!scene.contains(QLatin1String("menus")) && scene != QLatin1String("explanation")) {
-            QCOMPARE(unreadable(grabbed(explorer), textAreas(explorer)), QString());
-        } else if (scene == QLatin1String("explanation")) {
-            // The roots' explanation, with the formula's picture beside it.
-            QTest::mouseClick(control(explorer, "Label2"), Qt::LeftButton);
-            QVERIFY(control(explorer, "txtHelp")->isVisible());
-            QList<TextArea> popup;
-            for (const TextArea &text : textAreas(explorer)) {
-                for (const char *part : { "txtHelp", "Label9", "Label10", "Label11", "Label12" }) {
-                    if (text.name == QLatin1String(part))
-                        popup << text;
-                }
-            }
-            QCOMPARE(popup.size(), 5); // the text and the formula's four parts
-            QCOMPARE(unreadable(grabbed(explorer), popup), QString());
-        } else {
-            for (QAction *title : explorer->menuBar()->actions()) {
-                QMenu *menu = title->menu();
-                QVERIFY(menu);
-                menu->popup(explorer->mapToGlobal(QPoint(0, 0)));
-                QVERIFY(QTest::qWaitForWindowExposed(menu));
-                QList<TextArea> entries;
-                for (QAction *entry : menu->actions()) {
-                    if (!entry->isSeparator())
-                        entries.append({ menu->objectName() + u'/' + entry->text(),
-                            menu->actionGeometry(entry) });
-                }
-                QCOMPARE(unreadable(grabbed(menu), entries), QString());
-                menu->hide();
-            }
-        }
-        return;
+        QCOMPARE(unreadable(grabbed(explorer), textAreas(explorer)), QString());
     }
-    QWidget *window = nullptr;
-    if (scene == QLatin1String("about")) {
-        TopWindows::open(m_about);
-        QVERIFY(QTest::qWaitForWindowActive(m_about));
-        window = m_about;
-    } else {
-        window = openHelp();
-        QVERIFY(window);
-        auto *list = control<QListView>(window, "lstHelp");
-        QVERIFY(list->model()->rowCount() > 3);
-        if (scene == QLatin1String("help subject")) {
-            list->setCurrentIndex(list->model()->index(1, 0));
-            QVERIFY(!control<QPlainTextEdit>(window, "txtHelpText")->toPlainText().isEmpty());
-        }
-    }
-    QCOMPARE(unreadable(grabbed(window), textAreas(window)), QString());
 }
 
 // The chosen option's mark: the indicator of "1" chosen against the same indicator once "0.1"
