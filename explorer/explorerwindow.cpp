@@ -9,6 +9,7 @@
 #include "ui/colours.h"
 #include "ui/label.h"
 #include "ui/menubarkeys.h"
+#include "ui/palettes.h"
 #include "ui/picturebox.h"
 #include "ui/printjob.h"
 #include "ui/textbox.h"
@@ -47,6 +48,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connectControls();
     connectHighlightedItems();
     createMenus();
+    // The window's designed colours on any desktop, its menus included.
+    Palettes::fix(this);
     createTabOrder();
     createAccessibility();
 

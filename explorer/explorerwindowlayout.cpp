@@ -21,16 +21,26 @@
 
 namespace {
 
-// Text colour, and background colour unless the widget is transparent. Buttons and the
-// insides of option circles keep the standard colours.
-void setColours(QWidget *widget, const QColor &fore, const QColor *back)
+// The colour of a control's text, and of its focus frame. Every role a control does not set
+// comes from the window's palette (Palettes::classic()).
+void setTextColour(QWidget *widget, const QColor &fore)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
-    if (back)
-        palette.setColor(QPalette::Window, *back);
     widget->setPalette(palette);
+}
+
+// Text colour, and background colour unless the widget is transparent. Buttons and the
+// insides of option circles keep the window's standard colours.
+void setColours(QWidget *widget, const QColor &fore, const QColor *back)
+{
+    setTextColour(widget, fore);
+    if (back) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, *back);
+        widget->setPalette(palette);
+    }
     widget->setAutoFillBackground(back != nullptr);
 }
 
@@ -182,6 +192,7 @@ void ExplorerWindow::createGraph()
     m_graph->setGeometry(Twips::rect(120, 120, 3015, 3000));
     m_graph->setBackColor(Colours::navy);
     m_graph->setForeColor(Colours::white);
+    setTextColour(m_graph, Colours::white);
     // The coordinate window for the range scale 1, which start-up sets.
     m_graph->setScale(-100, -100, 200, 200);
 
@@ -295,6 +306,8 @@ void ExplorerWindow::createTitlePanel()
     m_titlePanel->setObjectName(QStringLiteral("picTitle"));
     m_titlePanel->setGeometry(Twips::rect(5880, 4800, 3615, 1215));
     m_titlePanel->setBackColor(Colours::lavender);
+    // The focus frame in the face's dark blue.
+    setTextColour(m_titlePanel, Colours::darkBlue);
     m_titlePanel->setFont(Fonts::serif(24, true));
     m_titlePanel->setFocusPolicy(Qt::StrongFocus);
 

@@ -7,3 +7,7 @@ px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows LABELS widgets
 px_add_qtest(tst_picturebox SOURCES tst_picturebox.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_clicks SOURCES tst_clicks.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows LABELS widgets)
+# Every window readable on a light and a dark desktop; the focus shown on the screen only.
+px_add_qtest(tst_palettes SOURCES tst_palettes.cpp topwindows.h LIBS pxwindows LABELS widgets)
+target_compile_definitions(tst_palettes PRIVATE
+    PX_TOPICS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/help/topics")
