@@ -142,6 +142,7 @@ private slots:
     void typingWithoutEnterChangesNothing();
     void enterInOneBoxLeavesTheOthers();
     void graphDrawsTheSampling();
+    void axisCaptionsShowTheGraphBeneath();
     void zoomInAndOut();
     void zoomLimitsDisableTheButtons();
     void zoomKeys_data();
@@ -938,6 +939,43 @@ void TestExplorerWindow::graphDrawsTheSampling()
             white += image.pixelColor(x, y) == Colours::white ? 1 : 0;
     }
     QVERIFY(white > 5);
+}
+
+// The axis captions hide nothing of the graph: each pixel the drawing lights stays lit with
+// the captions over it. The axes run beneath all four captions, and a steep curve beneath "+y".
+void TestExplorerWindow::axisCaptionsShowTheGraphBeneath()
+{
+    type(box("txtA"), QStringLiteral("5"), true);
+    const char *const captions[] = { "Label13", "Label8", "Label1", "Label14" };
+    const auto shot
+        = [this] { return plot()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage withCaptions = shot();
+    for (const char *name : captions)
+        control<QLabel>(name)->hide();
+    const QImage drawing = shot();
+    for (const char *name : captions)
+        control<QLabel>(name)->show();
+
+    const qreal ratio = withCaptions.devicePixelRatio();
+    for (const char *name : captions) {
+        const QRect place = control<QLabel>(name)->geometry();
+        const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+        int beneath = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (drawing.pixelColor(x, y) != Colours::white)
+                    continue;
+                ++beneath;
+                QVERIFY2(withCaptions.pixelColor(x, y) == Colours::white,
+                    qPrintable(QStringLiteral("%1 hides the drawing at %2, %3")
+                                   .arg(QLatin1String(name))
+                                   .arg(x)
+                                   .arg(y)));
+            }
+        }
+        QVERIFY2(beneath > 0, name);
+    }
+    QVERIFY(withCaptions != drawing); // the captions themselves show
 }
 
 void TestExplorerWindow::zoomInAndOut()
