@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         InstalledTopics::enter(language);
 
     ExplorerWindow px;
+    px.setTypedDecimalMark(Translations::decimalMark(language));
     px.show();
     return app.exec();
 }

@@ -370,7 +370,7 @@ void ExplorerWindow::onCoefficientBarChanged()
 void ExplorerWindow::onCoefficientBoxReturn(int index)
 {
     Coefficient &coefficient = m_coefficients[static_cast<std::size_t>(index)];
-    coefficient.value = NumberText::read(coefficient.box->text());
+    coefficient.value = NumberText::read(coefficient.box->text(), m_typedDecimalMark);
     coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
     plotGraph();
 }
