@@ -146,6 +146,8 @@ private:
     // The controls' events.
     void onCoefficientBarChanged();
     void onCoefficientBoxReturn(int index);
+    void onCoefficientBoxLeft(int index);
+    void applyTypedValue(Coefficient &coefficient, bool showValue);
     void onIncrementChosen(QRadioButton *chosen, int barStep);
     void onPrintTriggered();
     void zoom(double factor);
