@@ -282,8 +282,8 @@ void ExplorerWindow::onActivated()
     if (m_focusToABox)
         m_coefficients[0].box->setFocus(Qt::ActiveWindowFocusReason);
     m_focusToABox = false;
-    // The focus moved on while the window was inactive (here, or by a click into the window
-    // before it was activated) tells the box it left nothing; an edit left so is applied now.
+    // A box the focus left while the window was inactive (just above, or by a click before
+    // the window was activated) is told nothing of it; its edit is applied now.
     for (std::size_t i = 0; i < m_coefficients.size(); ++i) {
         const TextBox *box = m_coefficients[i].box;
         if (box->isModified() && !box->isBeingEdited())
@@ -318,8 +318,8 @@ void ExplorerWindow::closeOtherWindows()
 
 ExplorerWindow::~ExplorerWindow()
 {
-    // Taking the window down moves the keyboard out of a box; the edit then is the window's
-    // no more.
+    // Taken down, the window moves the keyboard out of a box once its own part is gone: from
+    // here on, what a box reports is no concern of the window.
     for (const Coefficient &coefficient : m_coefficients)
         disconnect(coefficient.box, nullptr, this, nullptr);
     QAccessible::removeActivationObserver(this);

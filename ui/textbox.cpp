@@ -8,11 +8,39 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // QLineEdit's own margins between its contents rectangle and the line of text, in pixels.
 constexpr int lineMarginX = 2;
 constexpr int lineMarginY = 1;
+
+constexpr QChar ellipsis(0x2026);
+
+// Whether a line edit shows the text whole on a line of that width: it takes one pixel more
+// than the text's advance.
+bool fitsInto(const QFontMetrics &metrics, const QString &text, int lineWidth)
+{
+    return metrics.horizontalAdvance(text) + 1 <= lineWidth;
+}
+
+// The longest start of the text that fits with an ellipsis after it, the ellipsis included.
+QString elidedStart(const QFontMetrics &metrics, const QString &text, int lineWidth)
+{
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (fitsInto(metrics, text.left(middle) + ellipsis, lineWidth))
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits; // a character is kept whole or not at all
+    return text.left(fits) + ellipsis;
+}
 
 } // namespace
 
@@ -97,12 +125,6 @@ QRect TextBox::lineRect(const QStyleOptionFrame &panel) const
     return { contents.x() + lineMarginX, top, contents.width() - 2 * lineMarginX, height };
 }
 
-// A line edit takes one pixel more than the text's advance.
-static bool fitsInto(const QFontMetrics &metrics, const QString &text, int lineWidth)
-{
-    return metrics.horizontalAdvance(text) + 1 <= lineWidth;
-}
-
 bool TextBox::textFits() const
 {
     QStyleOptionFrame panel;
@@ -142,17 +164,8 @@ void TextBox::paintElided(const QStyleOptionFrame &panel)
 
     const QRect line = lineRect(panel);
     const QFontMetrics metrics = fontMetrics();
-    // The longest start of the text that fits with the ellipsis after it.
-    const QString ellipsis(QChar(0x2026));
-    qsizetype fits = 0;
-    qsizetype tooLong = text().size();
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        (fitsInto(metrics, text().left(middle) + ellipsis, line.width()) ? fits : tooLong) = middle;
-    }
-    if (fits > 0 && text().at(fits - 1).isHighSurrogate())
-        --fits; // a character is kept whole or not at all
-    const QString shown = text().left(fits) + ellipsis;
+    const QString shown = elidedStart(metrics, text(), line.width());
+    // Where a line edit puts a text of that width, as its alignment says.
     const int used = metrics.horizontalAdvance(shown) + 1;
     int scrolled = 0;
     const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment())
