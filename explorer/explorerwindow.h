@@ -1,6 +1,7 @@
 #pragma once
 
 #include "explorer/explanationpopup.h"
+#include "explorer/numbertext.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -46,6 +47,10 @@ public:
     // The scale s of the graph's visible range: the box shows -10·s to 10·s of both x and y,
     // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
     double rangeScale() const { return m_rangeScale; }
+
+    // What a number typed into a box may put before its decimals: the point alone (as the
+    // window starts), or the comma too, where the language of the texts writes it.
+    void setTypedDecimalMark(NumberText::DecimalMark mark) { m_typedDecimalMark = mark; }
 
     // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
@@ -141,6 +146,8 @@ private:
     // The controls' events.
     void onCoefficientBarChanged();
     void onCoefficientBoxReturn(int index);
+    void onCoefficientBoxLeft(int index);
+    void applyTypedValue(Coefficient &coefficient, bool showValue);
     void onIncrementChosen(QRadioButton *chosen, int barStep);
     void onPrintTriggered();
     void zoom(double factor);
@@ -151,6 +158,7 @@ private:
     // Window state.
     std::array<Coefficient, 3> m_coefficients;
     double m_rangeScale = 1;
+    NumberText::DecimalMark m_typedDecimalMark = NumberText::DecimalMark::Point;
     bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
 
     QStyle *m_scrollBarStyle = nullptr;

@@ -196,10 +196,12 @@ void ExplorerWindow::createGraph()
     // The coordinate window for the range scale 1, which start-up sets.
     m_graph->setScale(-100, -100, 200, 200);
 
-    createLabel(m_graph, "Label13", Twips::rect(1387, 0, 255, 345), Colours::white, navyBack);
-    createLabel(m_graph, "Label8", Twips::rect(1387, 2640, 255, 345), Colours::white, navyBack);
-    createLabel(m_graph, "Label1", Twips::rect(0, 1380, 302, 255), Colours::white, navyBack);
-    createLabel(m_graph, "Label14", Twips::rect(2653, 1380, 347, 255), Colours::white, navyBack);
+    // The axis captions are transparent: the axes, their ticks and the curve run on beneath
+    // them, so no part of the graph is hidden behind a caption.
+    createLabel(m_graph, "Label13", Twips::rect(1387, 0, 255, 345), Colours::white, transparent);
+    createLabel(m_graph, "Label8", Twips::rect(1387, 2640, 255, 345), Colours::white, transparent);
+    createLabel(m_graph, "Label1", Twips::rect(0, 1380, 302, 255), Colours::white, transparent);
+    createLabel(m_graph, "Label14", Twips::rect(2653, 1380, 347, 255), Colours::white, transparent);
 
     auto *line2
         = new LineShape(Twips::point(3000, 0), Twips::point(3000, 3000), Colours::white, m_graph);

@@ -11,3 +11,9 @@ px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows LABELS wid
 px_add_qtest(tst_palettes SOURCES tst_palettes.cpp topwindows.h LIBS pxwindows LABELS widgets)
 target_compile_definitions(tst_palettes PRIVATE
     PX_TOPICS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/help/topics")
+
+# Windows at their fixed places on a 640 × 480 screen of the offscreen platform's own. (The
+# path of the screen's file must hold no colon: colons part the platform's options.)
+px_add_qtest(tst_windowplacement SOURCES tst_windowplacement.cpp LIBS pxwindows LABELS widgets)
+set_tests_properties(tst_windowplacement PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/640x480.json;LC_ALL=C.UTF-8;LANGUAGE=")
