@@ -1,15 +1,12 @@
 // Parabolix Studio: creates the explorer window and runs the event loop until it closes, or,
 // asked for a picture of a graph on its command line, writes it without any window.
 
-#include "app/appicon.h"
 #include "app/commandline.h"
 #include "app/installedtopics.h"
+#include "app/startup.h"
 #include "app/translations.h"
 #include "explorer/explorerwindow.h"
-#include "ui/fonts.h"
 #include "version.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
@@ -23,23 +20,17 @@ int main(int argc, char *argv[])
     if (!request.exportFile.isEmpty())
         return CommandLine::exportGraph(argc, argv, request);
 
-    QApplication app(argc, argv);
-    // One look on every desktop; the small scroll bars of the explorer window rely on it.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(applicationIcon());
-    // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(PX_APP_ID));
-    // The windows' own face for the menus and the messages too.
-    QApplication::setFont(Fonts::sans(8.25, false));
+    const std::unique_ptr<QApplication> app = StartUp::createApplication(argc, argv);
     const QString language = Translations::install();
     // Before any window: the help window reads "pxhelp" in the working folder.
     if (InstalledTopics::requested(argc, argv))
         InstalledTopics::enter(language);
 
     ExplorerWindow px;
+    px.setTypedDecimalMark(Translations::decimalMark(language));
     const auto [a, b, c] = request.coefficients;
     px.setCoefficients(a, b, c);
     px.setRangeScale(request.rangeScale);
     px.show();
-    return app.exec();
+    return QApplication::exec();
 }

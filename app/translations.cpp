@@ -66,4 +66,12 @@ QString install(const QLocale &locale)
     return QStringLiteral("en");
 }
 
+NumberText::DecimalMark decimalMark(const QString &language)
+{
+    static const QStringList commaLanguages { QStringLiteral("de"), QStringLiteral("fr"),
+        QStringLiteral("es") };
+    return commaLanguages.contains(language) ? NumberText::DecimalMark::PointOrComma
+                                             : NumberText::DecimalMark::Point;
+}
+
 } // namespace Translations

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,17 @@ Decimal shortestDigits(double magnitude)
     return decimalFrom(std::string_view(buffer, length > 0 ? std::size_t(length) : 0));
 }
 
+// The decimal cut below the place 10^lowest: the digits from 10^lowest on, towards zero.
+Decimal cutAt(Decimal d, int lowest)
+{
+    const int keep = d.exponent - lowest + 1;
+    if (keep < static_cast<int>(d.digits.size()))
+        d.digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 // The decimal rounded to the digits whose place is 10^lowest or above, a half away from zero.
 Decimal roundedAt(Decimal d, int lowest)
 {
@@ -89,6 +101,12 @@ Decimal roundedAt(Decimal d, int lowest)
     return d;
 }
 
+// Whether two decimals are the same number; zero has no digits, whatever its exponent.
+bool sameNumber(const Decimal &x, const Decimal &y)
+{
+    return x.digits == y.digits && (x.digits.empty() || x.exponent == y.exponent);
+}
+
 // The digit of the place 10^place, 0 beyond the significant digits.
 char digitAt(const Decimal &d, int place)
 {
@@ -98,9 +116,9 @@ char digitAt(const Decimal &d, int place)
         : '0';
 }
 
-// Whether the digits below the hundredths lie within the tolerance of a half hundredth (a 5
-// followed by zeros) without being one.
-bool nearHalfHundredth(const Decimal &d, double magnitude)
+// Whether the digits below the hundredths are a half hundredth (a 5 followed by zeros) or lie
+// within the tolerance of one.
+bool atHalfHundredth(const Decimal &d, double magnitude)
 {
     // The part below the hundredths, in hundredths: 0.d₋₃d₋₄...
     double below = 0;
@@ -111,7 +129,7 @@ bool nearHalfHundredth(const Decimal &d, double magnitude)
     }
     const double tolerance
         = std::min(halfHundredthRelative * magnitude, halfHundredthAbsolute) * 100;
-    return below != 0.5 && std::abs(below - 0.5) <= tolerance;
+    return std::abs(below - 0.5) <= tolerance;
 }
 
 // The decimal cut below the hundredths and followed by a 5: a half hundredth exactly.
@@ -170,6 +188,51 @@ Decimal decimalOf(double value)
     return fifteenDigits(magnitude);
 }
 
+// The digits the two-decimal form starts from: 15 significant ones, or from 1e12 on the
+// shortest that read back as the value.
+Decimal twoDecimalDigits(double magnitude)
+{
+    return magnitude < shortestDigitsFrom ? decimalOf(magnitude) : shortestDigits(magnitude);
+}
+
+// "0.00" of a decimal already rounded to hundredths, with a minus sign unless it is zero.
+QString twoDecimalText(const Decimal &d, bool negative)
+{
+    std::string text = negative && !d.digits.empty() ? "-" : "";
+    if (d.exponent < 0 || d.digits.empty()) {
+        text += '0';
+    } else {
+        for (int place = d.exponent; place >= 0; --place)
+            text += digitAt(d, place);
+    }
+    text += '.';
+    text += digitAt(d, -1);
+    text += digitAt(d, -2);
+    return latin1(text);
+}
+
+// The two-decimal form of a finite value. A value within a few parts in 10^13 of a half
+// hundredth is taken as that half: the roots of coefficients such as 98.4, 73.7 and 13.8 are
+// halves in decimal (-0.375), and the nearest doubles of the decimals move them by up to some
+// 1e-13 of their size. Both neighbours of a half are its value rounded to two decimals; the one
+// away from zero is taken, unless tieBreaker, rounded on its own digits, gives the other.
+QString twoDecimals(double value, std::optional<double> tieBreaker)
+{
+    const double magnitude = std::abs(value);
+    const Decimal d = twoDecimalDigits(magnitude);
+    if (!atHalfHundredth(d, magnitude))
+        return twoDecimalText(roundedAt(d, -2), value < 0);
+    const Decimal half = asHalfHundredth(d);
+    const Decimal away = roundedAt(half, -2);
+    if (tieBreaker && std::isfinite(*tieBreaker) && (*tieBreaker < 0) == (value < 0)) {
+        const Decimal side = roundedAt(twoDecimalDigits(std::abs(*tieBreaker)), -2);
+        // Any other rounding would be no neighbour of the half, so not the value's.
+        if (sameNumber(side, away) || sameNumber(side, cutAt(half, -2)))
+            return twoDecimalText(side, value < 0);
+    }
+    return twoDecimalText(away, value < 0);
+}
+
 } // namespace
 
 namespace DecimalText {
@@ -189,27 +252,12 @@ QString number(double value)
 
 QString fixed2(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0.00");
-    const double magnitude = std::abs(value);
-    Decimal d = magnitude < shortestDigitsFrom ? decimalOf(value) : shortestDigits(magnitude);
-    // A value within a few parts in 10^13 of a half hundredth is taken as that half: the roots
-    // of coefficients such as 98.4, 73.7 and 13.8 are halves in decimal (-0.375), and the
-    // nearest doubles of the decimals move them by up to some 1e-13 of their size.
-    if (nearHalfHundredth(d, magnitude))
-        d = asHalfHundredth(d);
-    d = roundedAt(d, -2);
-    std::string text = value < 0 && !d.digits.empty() ? "-" : "";
-    if (d.exponent < 0 || d.digits.empty()) {
-        text += '0';
-    } else {
-        for (int place = d.exponent; place >= 0; --place)
-            text += digitAt(d, place);
-    }
-    text += '.';
-    text += digitAt(d, -1);
-    text += digitAt(d, -2);
-    return latin1(text);
+    return std::isfinite(value) ? twoDecimals(value, std::nullopt) : QStringLiteral("0.00");
+}
+
+QString fixed2(double value, double tieBreaker)
+{
+    return std::isfinite(value) ? twoDecimals(value, tieBreaker) : QStringLiteral("0.00");
 }
 
 QString shortNumber(double value)

@@ -27,6 +27,11 @@ QString number(double value);
 // (12345678901234.56 gives 12345678901234.56, not ...234.60).
 QString fixed2(double value);
 
+// The same form, where a value at a half hundredth (or within a few parts in 10^13 of one) is
+// rounded to the side tieBreaker gives, rounded on its own digits, when that is one of the half's
+// two neighbours: both are the value rounded to two decimals. Otherwise as fixed2(value).
+QString fixed2(double value, double tieBreaker);
+
 // Three significant digits, a half away from zero, plain between 0.0001 and 999999 ("10",
 // "0.625", "0.313"), with an exponent beyond ("1.27E+31", "7.89E-30"). NaN and infinities
 // give "0".

@@ -45,6 +45,10 @@ ExplanationPopup::ExplanationPopup(QWidget *interior)
     shadow->resize(Twips::size(3735, 1815));
     shadow->setBackColor(Colours::black);
     shadow->setFocusPolicy(Qt::TabFocus);
+    // Its focus frame in white: the window's black text would not show on it.
+    QPalette shadowColours = shadow->palette();
+    shadowColours.setColor(QPalette::WindowText, Colours::white);
+    shadow->setPalette(shadowColours);
     m_textShadow = shadow;
 
     createFormula(interior);

@@ -1,5 +1,10 @@
 // The fixed texts of the explorer window, all in one place for reading and translating. The
 // blanks inside them (two after a full stop, one leading the equation forms) are meant.
+//
+// The pop-up wraps the explanations, and must never break a line inside a formula or an
+// example such as "x2 = −0.50 − 0.87i": their blanks are no-break spaces (U+00A0), their minus
+// signs U+2212 (a line may break after a hyphen-minus), and an invisible word joiner (U+2060)
+// holds ")(" and "/a" together. The translations do the same.
 
 #include "explorer/explorerwindow.h"
 #include "version.h"
@@ -120,62 +125,64 @@ QString ExplorerWindow::explanation(int topic)
     case 2:
         return tr("The 'a,' 'b,' and 'c' coefficients are all non-zero for this form of the "
                   "quadratic equation.  The roots can have real or imaginary parts or both, "
-                  "depending on the value of b² - 4ac.  If the value is positive or zero, the "
+                  "depending on the value of b² − 4ac.  If the value is positive or zero, the "
                   "roots have only real parts; if the value is negative, the roots have imaginary "
                   "parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the "
                   "roots are complex, with real and imaginary parts.  Now try changing the value "
                   "of 'b' by scrolling to the value 3.  The roots are now real numbers.");
     case 3:
-        return tr("For this quadratic type, c = 0.  Set the value of 'c' in the equation to 0 and "
+        return tr("For this quadratic type, c = 0.  Set the value of 'c' in the equation to 0 and "
                   "try changing the value of 'b.'  Note that one root is always zero.  Note also "
-                  "that the graph of the equation always passes through the origin (x = 0, y = "
-                  "0).");
+                  "that the graph of the equation always passes through the origin "
+                  "(x = 0, y = 0).");
     case 4:
         return tr("In this form of the quadratic equation, the value of the 'b' coefficient is "
-                  "zero.  If 'a' and 'c' have different signs (for example, a = 1 and c = -4), "
-                  "the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any "
-                  "other negative value to demonstrate this type.  If the signs of 'a' and 'c' "
-                  "are the same, the roots will be imaginary only (no real part).  To demonstrate "
-                  "this, set a = 1, b= 0 and c = 2 or any other positive value.");
+                  "zero.  If 'a' and 'c' have different signs (for example, a = 1 and c = −4), the "
+                  "roots are equal and opposite.  Try setting a = 1, b = 0 and c = −4 or any other "
+                  "negative value to demonstrate this type.  If the signs of 'a' and 'c' are the "
+                  "same, the roots will be imaginary only (no real part).  To demonstrate this, "
+                  "set a = 1, b = 0 and c = 2 or any other positive value.");
     case 5:
-        return tr("This is the simplest of all the quadratic types.  'b' and 'c' are both zero "
-                  "and the roots are always 0, 0.  Set 'b' and 'c' to zero and change the value "
-                  "of 'a'  Note that the plot always passes through the origin (0, 0) and is "
-                  "symettrical about the 'y' axis.");
+        return tr("This is the simplest of all the quadratic types.  'b' and 'c' are both zero and "
+                  "there is always a double root at 0.  Set 'b' and 'c' to zero and change the "
+                  "value of 'a'.  Note that the plot always passes through the origin (0, 0) and "
+                  "is symmetrical about the 'y' axis.");
     case 6:
         return tr("This is not really a quadratic equation, because there is no x-squared value.  "
-                  "If 'a' is set to zero, the plot is a straight line; however you might find "
-                  "this useful in reviewing line graphs for line equations of the form y = m.x "
-                  "+b.");
+                  "If 'a' is set to zero, the plot is a straight line; however you might find this "
+                  "useful in reviewing line graphs for line equations of the form y = b·x + c, "
+                  "where b is the slope and c the y-intercept.");
     case 7:
-        return tr("This is the standard form of a quadratic equation (ax² + bx + c).  Use the "
+        return tr("This is the standard form of a quadratic equation (ax² + bx + c).  Use the "
                   "scroll bars below to set the values of the coefficients of the quadratic "
                   "equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients "
-                  "can also be changed directly by clicking on the coefficient and editing value. "
-                  " Zoom 'In' or 'Out' using the 'Zoom' Control.");
+                  "can also be changed directly by clicking on the coefficient and editing value.  "
+                  "Zoom 'In' or 'Out' using the 'Zoom' Control.");
     case 8:
         return tr("The roots of a quadratic equation are those values of x that, when substituted "
-                  "in the quadratic equation, will make y = 0.  The roots can be real or complex, "
-                  "meaning that they have imaginary parts as well as real parts.  Imaginary in "
-                  "this context means a real number multiplied by the square root of -1, "
-                  "represented by 'i'.  For example, when the values of the coefficients a, b, "
-                  "and c all = 1, as they are when you first start the program, you can see that "
-                  "the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation "
-                  "above can be used to calculate the roots.");
+                  "in the quadratic equation, will make y = 0.  The roots can be real or complex, "
+                  "meaning that they have an imaginary part and may also have a real part.  "
+                  "Imaginary in this context means a real number multiplied by 'i', with i² = −1.  "
+                  "For example, when the values of the coefficients a, b, and c all = 1, as they "
+                  "are when you first start the program, you can see that the roots are complex "
+                  "(x1 = −0.50 + 0.87i, x2 = −0.50 − 0.87i).  The equation above can be used to "
+                  "calculate the roots.");
     case 9:
-        return tr("The factors of a quadratic equation are the expressions in the form (x + "
-                  "x1)(x + x2) that, when multiplied together, give the quadratic equation in "
-                  "the form x² + bx/a + c/a.");
+        return tr("The factors of a quadratic equation are the expressions in the form "
+                  "(x − x1)⁠(x − x2) that, when multiplied together, give "
+                  "x² + (b/⁠a)x + c/⁠a; multiplied by a, as in the factored form "
+                  "a(x − x1)⁠(x − x2) below, they give the quadratic equation "
+                  "ax² + bx + c.");
     case 10:
         return tr("This is the graph of the equation below.  The vertical axis is the 'y' value "
-                  "(dependant variable) and the horizontal axis is the 'x' value (independant "
+                  "(dependent variable) and the horizontal axis is the 'x' value (independent "
                   "variable).  As you change the 'a,' 'b' and 'c' coefficients in the equation "
                   "using the scroll controls, the graph will change to plot the new values.  If "
                   "you wish, you can change the increment (the amount by which the coefficients "
-                  "change) to 0.1, 1 or 10.  You can also 'zoom' in or out to get a better view "
-                  "of the plot.  The roots of the equation are where the graph crosses the "
-                  "x-axis (y = 0).  If the graph does not cross the x-axis, the roots are "
-                  "complex.");
+                  "change) to 0.1, 1 or 10.  You can also 'zoom' in or out to get a better view of "
+                  "the plot.  The real roots of the equation are where the graph crosses or "
+                  "touches the x-axis (y = 0).  If the graph is a parabola that never meets the "
+                  "x-axis, the roots are complex.");
     default:
         return {};
     }
@@ -212,7 +219,7 @@ const Caption accessibleTexts[] = {
     { "picRoots",
         QT_TRANSLATE_NOOP("ExplorerWindow",
             "Quadratic formula: x equals minus b plus or minus the square root of b squared "
-            "minus 4ac, over 2a") },
+            "minus 4ac, all over 2a") },
     { "picRootsHint",
         QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space to close the explanation.") },
 };

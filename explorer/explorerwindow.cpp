@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/label.h"
 #include "ui/menubarkeys.h"
+#include "ui/palettes.h"
 #include "ui/picturebox.h"
 #include "ui/printjob.h"
 #include "ui/textbox.h"
@@ -60,6 +61,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connectControls();
     connectHighlightedItems();
     createMenus();
+    // The window's designed colours on any desktop, its menus included.
+    Palettes::fix(this);
     createTabOrder();
     createAccessibility();
 
@@ -109,9 +112,12 @@ void ExplorerWindow::connectControls()
     for (std::size_t i = 0; i < m_coefficients.size(); ++i) {
         const Coefficient &coefficient = m_coefficients[i];
         // A box reports Enter before anything reaches its text, and Enter adds nothing to it.
-        // Other editing waits for Enter or the next refresh.
+        // Other editing waits for Enter, for the keyboard to leave the box, or for the next
+        // refresh.
         connect(coefficient.box, &QLineEdit::returnPressed, this,
             [this, i] { onCoefficientBoxReturn(static_cast<int>(i)); });
+        connect(coefficient.box, &TextBox::editLeft, this,
+            [this, i] { onCoefficientBoxLeft(static_cast<int>(i)); });
         connect(coefficient.bar, &QScrollBar::valueChanged, this,
             &ExplorerWindow::onCoefficientBarChanged);
     }
@@ -384,6 +390,13 @@ void ExplorerWindow::onActivated()
     if (m_focusToABox)
         m_coefficients[0].box->setFocus(Qt::ActiveWindowFocusReason);
     m_focusToABox = false;
+    // A box the focus left while the window was inactive (just above, or by a click before
+    // the window was activated) is told nothing of it; its edit is applied now.
+    for (std::size_t i = 0; i < m_coefficients.size(); ++i) {
+        const TextBox *box = m_coefficients[i].box;
+        if (box->isModified() && !box->isBeingEdited())
+            onCoefficientBoxLeft(static_cast<int>(i));
+    }
 }
 
 // Where the keyboard went when it left this window: to another window of the program, or to
@@ -413,6 +426,10 @@ void ExplorerWindow::closeOtherWindows()
 
 ExplorerWindow::~ExplorerWindow()
 {
+    // Taken down, the window moves the keyboard out of a box once its own part is gone: from
+    // here on, what a box reports is no concern of the window.
+    for (const Coefficient &coefficient : m_coefficients)
+        disconnect(coefficient.box, nullptr, this, nullptr);
     QAccessible::removeActivationObserver(this);
     // Destroyed without being closed (as a test may do): the other windows go with it.
     delete m_about;
@@ -490,9 +507,24 @@ void ExplorerWindow::onCoefficientBarChanged()
 // Enter in a box: its own text becomes the coefficient; the scroll bars stay where they are.
 void ExplorerWindow::onCoefficientBoxReturn(int index)
 {
+    applyTypedValue(m_coefficients[static_cast<std::size_t>(index)], true);
+}
+
+// Leaving a box with an edit applies it as Enter does, so the box never shows a value that
+// graph, roots and factors do not belong to. Left for a menu or another window, the box keeps
+// the keyboard focus and the text as typed, for the student to go on typing; the graph, the
+// roots, the factors and a printed page follow what the text reads as meanwhile.
+void ExplorerWindow::onCoefficientBoxLeft(int index)
+{
     Coefficient &coefficient = m_coefficients[static_cast<std::size_t>(index)];
-    coefficient.value = NumberText::read(coefficient.box->text());
-    coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
+    applyTypedValue(coefficient, !coefficient.box->isBeingEdited());
+}
+
+void ExplorerWindow::applyTypedValue(Coefficient &coefficient, bool showValue)
+{
+    coefficient.value = NumberText::read(coefficient.box->text(), m_typedDecimalMark);
+    if (showValue)
+        coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
     plotGraph();
 }
 

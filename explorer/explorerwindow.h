@@ -2,6 +2,7 @@
 
 #include "explorer/explanationpopup.h"
 #include "explorer/graphpicture.h"
+#include "explorer/numbertext.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -63,6 +64,10 @@ public:
 
     // The window's font, which its controls and the graph's box write in.
     static QFont interiorFont();
+
+    // What a number typed into a box may put before its decimals: the point alone (as the
+    // window starts), or the comma too, where the language of the texts writes it.
+    void setTypedDecimalMark(NumberText::DecimalMark mark) { m_typedDecimalMark = mark; }
 
     // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
@@ -163,6 +168,8 @@ private:
     // The controls' events.
     void onCoefficientBarChanged();
     void onCoefficientBoxReturn(int index);
+    void onCoefficientBoxLeft(int index);
+    void applyTypedValue(Coefficient &coefficient, bool showValue);
     void onIncrementChosen(QRadioButton *chosen, int barStep);
     void onPrintTriggered();
     void zoom(double factor);
@@ -175,6 +182,7 @@ private:
     // Window state.
     std::array<Coefficient, 3> m_coefficients;
     double m_rangeScale = 1;
+    NumberText::DecimalMark m_typedDecimalMark = NumberText::DecimalMark::Point;
     bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
 
     QStyle *m_scrollBarStyle = nullptr;

@@ -22,16 +22,26 @@
 
 namespace {
 
-// Text colour, and background colour unless the widget is transparent. Buttons and the
-// insides of option circles keep the standard colours.
-void setColours(QWidget *widget, const QColor &fore, const QColor *back)
+// The colour of a control's text, and of its focus frame. Every role a control does not set
+// comes from the window's palette (Palettes::classic()).
+void setTextColour(QWidget *widget, const QColor &fore)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
-    if (back)
-        palette.setColor(QPalette::Window, *back);
     widget->setPalette(palette);
+}
+
+// Text colour, and background colour unless the widget is transparent. Buttons and the
+// insides of option circles keep the window's standard colours.
+void setColours(QWidget *widget, const QColor &fore, const QColor *back)
+{
+    setTextColour(widget, fore);
+    if (back) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, *back);
+        widget->setPalette(palette);
+    }
     widget->setAutoFillBackground(back != nullptr);
 }
 
@@ -188,13 +198,15 @@ void ExplorerWindow::createGraph()
     m_graph->setGeometry(GraphBox::geometry());
     m_graph->setBackColor(GraphBox::backColour);
     m_graph->setForeColor(GraphBox::foreColour);
+    setTextColour(m_graph, GraphBox::foreColour);
     // The coordinate window for the range scale 1, which start-up sets.
     const QRectF window = GraphBox::window(1);
     m_graph->setScale(window.left(), window.top(), window.width(), window.height());
 
+    // The axis captions are transparent: the axes, their ticks and the curve run on beneath
+    // them, so no part of the graph is hidden behind a caption.
     for (const GraphBox::Caption &caption : GraphBox::captions())
-        createLabel(
-            m_graph, caption.name, caption.pixels, GraphBox::foreColour, &GraphBox::backColour);
+        createLabel(m_graph, caption.name, caption.pixels, GraphBox::foreColour, transparent);
     for (const GraphBox::EdgeLine &edge : GraphBox::edgeLines()) {
         auto *line = new LineShape(edge.from, edge.to, GraphBox::foreColour, m_graph);
         line->setObjectName(QString::fromLatin1(edge.name));
@@ -298,6 +310,8 @@ void ExplorerWindow::createTitlePanel()
     m_titlePanel->setObjectName(QStringLiteral("picTitle"));
     m_titlePanel->setGeometry(Twips::rect(5880, 4800, 3615, 1215));
     m_titlePanel->setBackColor(Colours::lavender);
+    // The focus frame in the face's dark blue.
+    setTextColour(m_titlePanel, Colours::darkBlue);
     m_titlePanel->setFont(Fonts::serif(24, true));
     m_titlePanel->setFocusPolicy(Qt::StrongFocus);
 

@@ -42,10 +42,10 @@ const std::array<EdgeLine, 2> &edgeLines()
     return list;
 }
 
-// A label paints its background and then its text from the top-left corner of its rectangle;
-// a line shape along an axis fills the pixels from one end to the other, both included, as far
-// as they lie in the box (a device that ignores clipping, such as an SVG picture, might show
-// more).
+// A transparent label paints its text from the top-left corner of its rectangle, over the
+// drawing; a line shape along an axis fills the pixels from one end to the other, both included,
+// as far as they lie in the box (a device that ignores clipping, such as an SVG picture, might
+// show more).
 void paintOverlay(QPainter &painter)
 {
     const QRect box(QPoint(0, 0), geometry().size());
@@ -53,7 +53,6 @@ void paintOverlay(QPainter &painter)
     painter.setFont(font());
     painter.setPen(foreColour);
     for (const Caption &caption : captions()) {
-        painter.fillRect(caption.pixels, backColour);
         painter.drawText(
             caption.pixels, Qt::AlignLeft | Qt::AlignTop, ExplorerWindow::captionOf(caption.name));
     }

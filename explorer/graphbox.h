@@ -31,8 +31,9 @@ QFont font();
 // middle.
 QRectF window(double scale);
 
-// The axis letters over the drawing, white on navy, each by its object name and place in the
-// box (in pixels); their texts are the window's captions of those names.
+// The axis letters over the drawing, white and transparent (the drawing runs on beneath them),
+// each by its object name and place in the box (in pixels); their texts are the window's
+// captions of those names.
 struct Caption {
     const char *name;
     QRect pixels;

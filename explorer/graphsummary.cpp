@@ -46,11 +46,13 @@ QString magnitude(double value)
     return DecimalText::number(std::abs(value));
 }
 
-// A point of the graph with two decimals as the root labels write them; far out, where two
-// decimals would mean dozens of digits, the short form.
-QString point(double value)
+// A point of the graph with two decimals as the root labels write them (a half hundredth on the
+// same side); far out, where two decimals would mean dozens of digits, the short form.
+QString point(const Quadratic::Value &number)
 {
-    return std::abs(value) < 1e15 ? DecimalText::fixed2(value) : DecimalText::shortNumber(value);
+    const double value = number.value;
+    return std::abs(value) < 1e15 ? DecimalText::fixed2(value, number.plainValue)
+                                  : DecimalText::shortNumber(value);
 }
 
 // "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.
@@ -74,8 +76,7 @@ QString parabolaClauses(const Quadratic &equation)
     QStringList clauses { text(equation.a > 0 ? upwardText : downwardText) };
 
     if (named(equation.vertexX) && named(equation.vertexY))
-        clauses
-            << text(vertexText).arg(point(equation.vertexX.value), point(equation.vertexY.value));
+        clauses << text(vertexText).arg(point(equation.vertexX), point(equation.vertexY));
     else
         clauses << text(vertexTooFarText);
 
@@ -87,9 +88,9 @@ QString parabolaClauses(const Quadratic &equation)
     else if (crossings.empty())
         clauses << text(noCrossingText);
     else if (crossings.size() == 1)
-        clauses << text(touchesText).arg(point(crossings[0].value));
+        clauses << text(touchesText).arg(point(crossings[0]));
     else
-        clauses << text(crossesTwiceText).arg(point(crossings[0].value), point(crossings[1].value));
+        clauses << text(crossesTwiceText).arg(point(crossings[0]), point(crossings[1]));
     return clauses.join(QStringLiteral(", "));
 }
 
@@ -102,7 +103,7 @@ QString lineClauses(const Quadratic &equation)
     const QString slope = (b < 0 ? QStringLiteral("-") : QString()) + magnitude(b);
     const Quadratic::Value root = equation.firstRoot;
     return text(lineText).arg(slope) + QStringLiteral(", ")
-        + (named(root) ? text(crossesOnceText).arg(point(root.value)) : text(crossingsTooFarText));
+        + (named(root) ? text(crossesOnceText).arg(point(root)) : text(crossingsTooFarText));
 }
 
 } // namespace

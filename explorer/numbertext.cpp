@@ -19,6 +19,56 @@ bool isDigit(QChar ch)
     return ch >= u'0' && ch <= u'9';
 }
 
+// The character a code point stands for in a number (see read()), or the code point itself.
+char32_t plainForm(char32_t code)
+{
+    if (code < 0x80)
+        return code;
+    if (code == U'\u2212') // MINUS SIGN, which has no compatibility form of its own
+        return U'-';
+    // NFKC of a single character, one decomposition at a time: the en quad, say, is an en
+    // space first and a blank then.
+    char32_t form = code;
+    for (;;) {
+        const QChar::Decomposition tag = QChar::decompositionTag(form);
+        if (tag == QChar::NoDecomposition || tag == QChar::Super || tag == QChar::Sub)
+            return code;
+        const QString decomposed = QChar::decomposition(form);
+        if (decomposed.size() != 1)
+            return code;
+        form = decomposed.front().unicode();
+        if (form < 0x80)
+            return form;
+    }
+}
+
+// The text with each character in its plain form; what has none stays as it is.
+QString plainText(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.unicode() < 0x80) {
+            plain += ch;
+            continue;
+        }
+        char32_t code = ch.unicode();
+        qsizetype units = 1;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, text[i + 1]);
+            units = 2;
+        }
+        const char32_t form = plainForm(code);
+        if (form < 0x80)
+            plain += QChar(char16_t(form));
+        else
+            plain += text.mid(i, units);
+        i += units - 1;
+    }
+    return plain;
+}
+
 } // namespace
 
 namespace NumberText {
@@ -31,8 +81,11 @@ QString boxText(double value, bool leadsEquation)
     return sign + u' ' + DecimalText::digits(std::abs(value));
 }
 
-double read(QStringView text)
+double read(QStringView typed, DecimalMark mark)
 {
+    const QString plain = plainText(typed);
+    const QStringView text(plain);
+    const bool commaToo = mark == DecimalMark::PointOrComma;
     qsizetype pos = 0;
     const qsizetype end = text.size();
     auto skipBlanks = [&] {
@@ -59,7 +112,7 @@ double read(QStringView text)
         if (isDigit(ch)) {
             (point ? fractionDigits : wholeDigits) += static_cast<char>(ch.unicode());
             ++pos;
-        } else if (ch == u'.' && !point) {
+        } else if ((ch == u'.' || (commaToo && ch == u',')) && !point) {
             point = true;
             ++pos;
         } else {

@@ -15,16 +15,27 @@ namespace NumberText {
 // blank, and DecimalText::digits of the absolute value.
 QString boxText(double value, bool leadsEquation);
 
+// What a typed number may put before its decimals: the point, and in the languages that
+// write a decimal comma the comma as well (Translations::decimalMark decides by the language).
+enum class DecimalMark { Point, PointOrComma };
+
 // The number reading: blanks (and tabs and line breaks) are skipped wherever they stand; then
-// an optional sign (+ or -); then decimal digits with at most one decimal point, optionally
+// an optional sign (+ or -); then decimal digits with at most one decimal mark, optionally
 // followed by an exponent (e or E, optional sign, digits); reading stops at the first
 // character that does not fit, and the value is 0 when no digit was read. "12abc" reads as
-// 12, "1.2.3" as 1.2, "1e" as 1, "abc" and "" as 0.
+// 12, "1.2.3" as 1.2, "1e" as 1, "abc" and "" as 0; "0,5" reads as 0 with the point alone as
+// the decimal mark and as 0.5 with the comma too.
+//
+// Every character is read in its plain form: the minus sign U+2212, as typeset texts write
+// it, as "-", and a character whose compatibility form (Unicode NFKC) is one ASCII character
+// as that character: full-width digits, signs, point and comma, and the no-break and wide
+// blanks. Superscripts and subscripts are left as they are ("10⁵" reads as 10), since they
+// write powers and indices rather than digits.
 //
 // The result is always a finite number: magnitudes beyond a double become the largest finite
 // double with their sign, magnitudes too small for a double become 0, and a negative zero is
 // returned as 0.
-double read(QStringView text);
+double read(QStringView text, DecimalMark mark = DecimalMark::Point);
 
 // The coefficient of a scroll-bar position: -position / 10 as the double nearest to the
 // decimal number, obtained by writing the product as text and reading it back (position -7

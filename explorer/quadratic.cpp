@@ -136,7 +136,7 @@ Quadratic Quadratic::of(double a, double b, double c)
         // One division, rounded once: as exact as a double allows.
         const double root = -c / b;
         q.kind = Kind::Line;
-        q.firstRoot = { root, std::isinf(root) };
+        q.firstRoot = { root, std::isinf(root), root };
         return q;
     }
 
@@ -186,11 +186,20 @@ Quadratic Quadratic::of(double a, double b, double c)
     const bool separationShows = std::abs(separation.value) >= 0.005;
     q.discriminantSign = exactSign == roundedSign || separationShows ? exactSign : roundedSign;
 
+    // The plain formula's roots, centre ± spread (spread has a's sign, so centre + spread is
+    // x1): the side at a half hundredth. Where they overflow (NaN or infinite) or lose so many
+    // digits that they round to neither neighbour of the half, fixed2 takes the side away from
+    // zero.
+    const double plainCentre = -0.5 * b / a;
+    const double plainSpread = 0.5 * std::sqrt(std::abs(b * b - 4 * a * c)) / a;
+
     if (q.discriminantSign <= 0) {
         // A complex pair, or the double root with an imaginary part of 0.
         q.kind = Kind::ComplexRoots;
         q.realPart = q.vertexX;
         q.imaginaryPart = exactSign < 0 ? separation : Value {};
+        q.realPart.plainValue = plainCentre;
+        q.imaginaryPart.plainValue = std::abs(plainSpread);
         return q;
     }
 
@@ -198,6 +207,8 @@ Quadratic Quadratic::of(double a, double b, double c)
     if (exactSign <= 0) {
         // A double root by the exact sign, two real roots by the rounded one: -b/2a twice.
         q.firstRoot = q.secondRoot = q.vertexX;
+        q.firstRoot.plainValue = plainCentre + plainSpread;
+        q.secondRoot.plainValue = plainCentre - plainSpread;
         return q;
     }
     // Two real roots. q = -(b + sign(b)·√D)/2 adds two numbers of the same sign, so nothing
@@ -212,6 +223,8 @@ Quadratic Quadratic::of(double a, double b, double c)
     const bool byAFirst = a > 0 ? byA.value >= ofC.value : byA.value <= ofC.value;
     q.firstRoot = byAFirst ? byA : ofC;
     q.secondRoot = byAFirst ? ofC : byA;
+    q.firstRoot.plainValue = plainCentre + plainSpread;
+    q.secondRoot.plainValue = plainCentre - plainSpread;
     return q;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 // The equation y = a·x² + b·x + c with the numbers the explorer window names of it: its roots
@@ -19,9 +20,17 @@
 struct Quadratic {
     // One number of the equation. When it exceeds the largest double, tooLarge is set and value
     // is an infinity of the number's sign.
+    //
+    // For the roots and the complex pair's parts, plainValue is the same number as the plain
+    // formula (-b ± √(b² - 4ac))/2a gives it in double arithmetic, NaN for the other numbers.
+    // Far less exact, it only chooses the side at a half hundredth, where both neighbours are
+    // the exact value rounded to two decimals (DecimalText::fixed2 with a tie-breaker): its side
+    // is the one the texts have always shown (x1 of 99.2, 76.4, 14.7 is -0.375 and reads -0.37),
+    // so that every equation the scroll bars set keeps its texts.
     struct Value {
         double value = 0;
         bool tooLarge = false;
+        double plainValue = std::numeric_limits<double>::quiet_NaN();
     };
 
     enum class Kind {

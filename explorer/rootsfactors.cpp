@@ -32,6 +32,18 @@ QString withPrefix(double a, const QString &brackets)
     return a == 1 ? brackets : DecimalText::number(a) + brackets;
 }
 
+// A number of the equation with two decimals, and its magnitude for a bracket; at a half
+// hundredth each takes the plain formula's side.
+QString twoDecimals(const Quadratic::Value &number)
+{
+    return DecimalText::fixed2(number.value, number.plainValue);
+}
+
+QString magnitudeTwoDecimals(const Quadratic::Value &number)
+{
+    return DecimalText::fixed2(std::abs(number.value), std::abs(number.plainValue));
+}
+
 } // namespace
 
 RootsAndFactors RootsAndFactors::compute(double a, double b, double c)
@@ -59,9 +71,8 @@ RootsAndFactors RootsAndFactors::compute(const Quadratic &equation)
         return out;
     case Quadratic::Kind::Line:
         // A straight line: its one root.
-        out.firstRoot = equation.firstRoot.tooLarge
-            ? text(firstTooLargeText)
-            : x1Is + DecimalText::fixed2(equation.firstRoot.value);
+        out.firstRoot = equation.firstRoot.tooLarge ? text(firstTooLargeText)
+                                                    : x1Is + twoDecimals(equation.firstRoot);
         return out;
     case Quadratic::Kind::ComplexRoots: {
         // A complex pair (an imaginary part of 0.00 when b² = 4ac exactly). Both roots hold
@@ -69,14 +80,14 @@ RootsAndFactors RootsAndFactors::compute(const Quadratic &equation)
         if (equation.realPart.tooLarge || equation.imaginaryPart.tooLarge)
             return tooLarge;
         const double r = equation.realPart.value;
-        const QString im = DecimalText::fixed2(equation.imaginaryPart.value) + u'i';
+        const QString im = twoDecimals(equation.imaginaryPart) + u'i';
         QString brackets;
         if (r != 0) {
-            const QString re = DecimalText::fixed2(r);
+            const QString re = twoDecimals(equation.realPart);
             out.firstRoot = x1Is + re + QStringLiteral(" + ") + im;
             out.secondRoot = x2Is + re + QStringLiteral(" - ") + im;
             const QString s1 = bracketSign(r);
-            const QString magnitude = DecimalText::fixed2(std::abs(r));
+            const QString magnitude = magnitudeTwoDecimals(equation.realPart);
             brackets = QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" - ") + im + u')'
                 + QStringLiteral("(x ") + s1 + magnitude + QStringLiteral(" + ") + im + u')';
         } else {
@@ -95,15 +106,14 @@ RootsAndFactors RootsAndFactors::compute(const Quadratic &equation)
     // Two real roots, each judged on its own.
     const Quadratic::Value &x1 = equation.firstRoot;
     const Quadratic::Value &x2 = equation.secondRoot;
-    out.firstRoot = x1.tooLarge ? text(firstTooLargeText) : x1Is + DecimalText::fixed2(x1.value);
-    out.secondRoot = x2.tooLarge ? text(secondTooLargeText) : x2Is + DecimalText::fixed2(x2.value);
+    out.firstRoot = x1.tooLarge ? text(firstTooLargeText) : x1Is + twoDecimals(x1);
+    out.secondRoot = x2.tooLarge ? text(secondTooLargeText) : x2Is + twoDecimals(x2);
     if (x1.tooLarge || x2.tooLarge) {
         out.factors = text(factorsTooLargeText);
         return out;
     }
     out.factors = withPrefix(equation.a,
-        QStringLiteral("(x ") + bracketSign(x1.value) + DecimalText::fixed2(std::abs(x1.value))
-            + u')' + QStringLiteral("(x ") + bracketSign(x2.value)
-            + DecimalText::fixed2(std::abs(x2.value)) + u')');
+        QStringLiteral("(x ") + bracketSign(x1.value) + magnitudeTwoDecimals(x1) + u')'
+            + QStringLiteral("(x ") + bracketSign(x2.value) + magnitudeTwoDecimals(x2) + u')');
     return out;
 }

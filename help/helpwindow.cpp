@@ -7,6 +7,7 @@
 #include "ui/fixeddialog.h"
 #include "ui/fonts.h"
 #include "ui/menubarkeys.h"
+#include "ui/palettes.h"
 #include "ui/twips.h"
 #include "ui/windowplacement.h"
 
@@ -82,12 +83,9 @@ void HelpWindow::createMenus()
     // Unavailable from the start, so that not even the first moments before the activation
     // offer it.
     m_modeMenu->menuAction()->setEnabled(false);
-    // The unavailable title in mid grey: the toolkit's own disabled grey is close to the bar's
-    // light grey and all but vanishes on it.
-    QPalette barPalette = menuBar()->palette();
-    barPalette.setColor(QPalette::Disabled, QPalette::ButtonText, Colours::midGrey);
-    barPalette.setColor(QPalette::Disabled, QPalette::WindowText, Colours::midGrey);
-    menuBar()->setPalette(barPalette);
+    // The unavailable title shows in the window's palette's readable grey
+    // (Colours::unavailableText); the menu, which never opens, takes the window's palette too.
+    Palettes::fix(this);
 
     m_closeAction = FixedDialog::addCloseCommand(this, "mnClose");
     MenuBarKeys::install(this);

@@ -18,6 +18,9 @@ target_compile_definitions(tst_commandline PRIVATE
     PX_STUDIO_BINARY="$<TARGET_FILE:parabolix-studio>")
 add_dependencies(tst_commandline parabolix-studio)
 
+# The application as every start makes it: the style is the user's choice, Fusion without one.
+px_add_qtest(tst_startup SOURCES tst_startup.cpp LIBS pxstartup LABELS app)
+
 # The desktop entry, the AppStream metainfo the build writes and the names the desktop files
 # share.
 foreach(check entry metainfo names)

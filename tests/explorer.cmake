@@ -7,6 +7,17 @@ px_add_qtest(tst_printing SOURCES tst_printing.cpp LIBS pxwindows LABELS widgets
 px_add_qtest(tst_picturebox SOURCES tst_picturebox.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_clicks SOURCES tst_clicks.cpp LIBS pxui LABELS widgets)
 px_add_qtest(tst_navigation SOURCES tst_navigation.cpp LIBS pxwindows LABELS widgets)
+# Every window readable on a light and a dark desktop; the focus shown on the screen only.
+px_add_qtest(tst_palettes SOURCES tst_palettes.cpp topwindows.h LIBS pxwindows LABELS widgets)
+target_compile_definitions(tst_palettes PRIVATE
+    PX_TOPICS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/help/topics")
+
+# Windows at their fixed places on a 640 × 480 screen of the offscreen platform's own. (The
+# path of the screen's file must hold no colon: colons part the platform's options.)
+px_add_qtest(tst_windowplacement SOURCES tst_windowplacement.cpp LIBS pxwindows LABELS widgets)
+set_tests_properties(tst_windowplacement PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/640x480.json;LC_ALL=C.UTF-8;LANGUAGE=")
+
 # Pictures of the graph for files and the clipboard; the PDF is read back with poppler's tools,
 # and the command line's export is compared with the window's.
 px_add_qtest(tst_graphpicture SOURCES tst_graphpicture.cpp LIBS pxwindows LABELS widgets

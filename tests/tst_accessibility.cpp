@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextDocument>
 
 #ifdef PX_PLATFORM_ACCESSIBILITY
 #include <QtGui/private/qguiapplication_p.h>
@@ -185,7 +186,7 @@ void TestAccessibility::startUp_data()
                            << "";
     QTest::newRow("formula") << "picRoots" << picture
                              << "Quadratic formula: x equals minus b plus or minus the square "
-                                "root of b squared minus 4ac, over 2a"
+                                "root of b squared minus 4ac, all over 2a"
                              << "Click or press Space to close the explanation."
                              << "";
     QTest::newRow("explanation") << "txtHelp" << edit << "Explanation"
@@ -296,7 +297,7 @@ void TestAccessibility::highlightedItemsCanBePressed()
     actions->doAction(QAccessibleActionInterface::pressAction());
     auto *text = control<QPlainTextEdit>("txtHelp");
     QVERIFY(text->isVisible());
-    QCOMPARE(text->toPlainText(), ExplorerWindow::explanation(topic));
+    QCOMPARE(text->document()->toRawText(), ExplorerWindow::explanation(topic));
     QCOMPARE(control("picRoots")->isVisible(), formula);
 
     // The formula's press hides it all again, as its click does.
@@ -430,7 +431,7 @@ void TestAccessibility::spaceOnTheGraphExplains()
     QVERIFY(!text->isVisible());
     QTest::keyClick(graph, Qt::Key_Space);
     QVERIFY(text->isVisible());
-    QCOMPARE(text->toPlainText(), ExplorerWindow::explanation(10));
+    QCOMPARE(text->document()->toRawText(), ExplorerWindow::explanation(10));
     QCOMPARE(text->pos(), QPoint(209, 8));
 
     QWidget *roots = control("Label2");

@@ -13,6 +13,8 @@ private slots:
     void digits();
     void fixed2_data();
     void fixed2();
+    void fixed2TieBreaker_data();
+    void fixed2TieBreaker();
     void number_data();
     void number();
     void shortNumber_data();
@@ -75,6 +77,33 @@ void TestDecimalText::fixed2()
 {
     QFETCH(double, value);
     QTEST(DecimalText::fixed2(value), "text");
+}
+
+// At a half hundredth the tie-breaker chooses between its two neighbours; anywhere else, or
+// when its own rounding is neither neighbour, it changes nothing.
+void TestDecimalText::fixed2TieBreaker_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("tieBreaker");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("towards zero") << -0.375 << -0.374999999999999 << "-0.37";
+    QTest::newRow("away from zero") << 0.375 << 0.375 << "0.38";
+    QTest::newRow("near a half, towards zero") << -0.37499999999997 << -0.3749999999999 << "-0.37";
+    QTest::newRow("beyond the units") << 1234.565 << 1234.56499999999 << "1234.56";
+    QTest::newRow("0.005 towards zero, no minus sign") << -0.005 << -0.00499999999 << "0.00";
+    QTest::newRow("neither neighbour") << -0.375 << -0.36 << "-0.38";
+    QTest::newRow("opposite sign") << 0.005 << -0.00499999999 << "0.01";
+    QTest::newRow("infinite") << -0.125 << -std::numeric_limits<double>::infinity() << "-0.13";
+    QTest::newRow("NaN") << 0.125 << std::numeric_limits<double>::quiet_NaN() << "0.13";
+    QTest::newRow("no half: the value's own rounding") << 0.3749 << 0.3751 << "0.37";
+}
+
+void TestDecimalText::fixed2TieBreaker()
+{
+    QFETCH(double, value);
+    QFETCH(double, tieBreaker);
+    QTEST(DecimalText::fixed2(value, tieBreaker), "text");
 }
 
 void TestDecimalText::number_data()

@@ -3,6 +3,7 @@
 // key presses.
 
 #include "explorer/explorerwindow.h"
+#include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
 #include "tests/scrollbarparts.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -100,6 +103,40 @@ QRect cursorRect(const QLineEdit *box)
     return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
 }
 
+// A plain line edit with the box's size, font, colours and alignment, showing a text from its
+// start, or with the cursor at its end (where a line edit scrolls a long text to its end).
+QImage plainLook(const QLineEdit *box, const QString &text, bool cursorAtEnd = false)
+{
+    QLineEdit plain;
+    plain.setFrame(false);
+    plain.setAlignment(box->alignment());
+    plain.setFont(box->font());
+    plain.setPalette(box->palette());
+    plain.resize(box->size());
+    plain.setText(text);
+    plain.setCursorPosition(cursorAtEnd ? int(text.size()) : 0);
+    return plain.grab().toImage();
+}
+
+// Whether a plain line edit of the box's kind shows the whole text: the view is the same
+// whichever end the cursor stands at.
+bool plainLineEditShowsWhole(const QLineEdit *box, const QString &text)
+{
+    return plainLook(box, text) == plainLook(box, text, true);
+}
+
+// The tooltip the box shows where the mouse rests on it; empty when it shows none.
+QString toolTipOf(QWidget *box)
+{
+    QToolTip::hideText();
+    const QPoint at = box->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
+    QCoreApplication::sendEvent(box, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
 int curveAndAxesLines(double a, double b, double c, double scale)
 {
     return int(PlotSampling::curve(a, b, c, scale).size() + PlotSampling::axes(scale).lines.size());
@@ -138,10 +175,17 @@ private slots:
     void typedValueWithEnter();
     void wideValueShowsItsStart_data();
     void wideValueShowsItsStart();
+    void valueThatFitsLooksAsBefore_data();
+    void valueThatFitsLooksAsBefore();
     void nextRefreshReplacesTypedValues();
     void typingWithoutEnterChangesNothing();
     void enterInOneBoxLeavesTheOthers();
+    void leavingABoxAppliesItsEdit_data();
+    void leavingABoxAppliesItsEdit();
+    void leavingWithoutAnEditChangesNothing();
+    void leavingForAMenuOrAnotherWindowKeepsTheTyping();
     void graphDrawsTheSampling();
+    void axisCaptionsShowTheGraphBeneath();
     void zoomInAndOut();
     void zoomLimitsDisableTheButtons();
     void zoomKeys_data();
@@ -824,11 +868,29 @@ void TestExplorerWindow::wideValueShowsItsStart_data()
                                      << "-987654321"
                                      << "- 987654321"
                                      << "txtA";
+    // Cut without a sign, these read as other numbers: "+ 1E-20", "+ 10000", "+ 123.4".
+    QTest::newRow("1e-200 in b") << "txtB"
+                                 << "1e-200"
+                                 << "+ 1E-200"
+                                 << "txtA";
+    QTest::newRow("100000000 in c") << "txtC"
+                                    << "100000000"
+                                    << "+ 100000000"
+                                    << "txtB";
+    QTest::newRow("5e-324 in b") << "txtB"
+                                 << "5e-324"
+                                 << "+ 4.94065645841247E-324"
+                                 << "txtC";
+    QTest::newRow("123.45 in b") << "txtB"
+                                 << "123.45"
+                                 << "+ 123.45"
+                                 << "txtA";
 }
 
 // A typed value wider than its box: while the student edits the box it scrolls as any line
-// edit does; once the focus is elsewhere the box shows the start of its text, sign first, also
-// when the text is written again meanwhile. A screen reader still reads the whole text.
+// edit does; once the focus is elsewhere the box shows the start of its text, sign first, cut
+// with an ellipsis, also when the text is written again meanwhile. The tooltip and a screen
+// reader give the whole text.
 void TestExplorerWindow::wideValueShowsItsStart()
 {
     QFETCH(QString, boxName);
@@ -845,36 +907,86 @@ void TestExplorerWindow::wideValueShowsItsStart()
     QVERIFY(target->hasFocus());
     target->grab();
     QVERIFY(cursorRect(target).right() > target->width() / 2);
+    QCOMPARE(toolTipOf(target), shown);
 
-    // Where the first character begins on the screen: the cursor drawn before it.
-    auto firstCharacterX
-        = [target] { return target->cursorPosition() == 0 ? cursorRect(target).center().x() : -1; };
     QTest::mouseClick(box(qPrintable(elsewhere)), Qt::LeftButton);
     QVERIFY(!target->hasFocus());
-    // A box scrolls its text when it paints.
+    QCOMPARE(target->cursorPosition(), 0);
     const QImage seen = target->grab().toImage();
-    const int startX = firstCharacterX();
-    QVERIFY2(startX >= 0 && startX <= 4, qPrintable(QString::number(startX)));
 
-    // The look: the box shows the same pixels as one that was never scrolled.
-    QLineEdit fresh;
-    fresh.setFrame(false);
-    fresh.setAlignment(target->alignment());
-    fresh.setFont(target->font());
-    fresh.setPalette(target->palette());
-    fresh.resize(target->size());
-    fresh.setText(shown);
-    fresh.setCursorPosition(0);
-    QCOMPARE(seen, fresh.grab().toImage());
+    // The look: the box shows what a plain line edit shows of the longest start of the text
+    // that fits with an ellipsis after it, the sign and the first digit at least.
+    const QString ellipsis(QChar(0x2026));
+    const auto cutAt
+        = [&shown, &ellipsis](qsizetype length) { return shown.left(length) + ellipsis; };
+    qsizetype kept = shown.size() - 1;
+    while (kept > 0 && plainLook(target, cutAt(kept)) != seen)
+        --kept;
+    QVERIFY2(kept >= 3, "the box shows no start of its text with an ellipsis");
+    QVERIFY(plainLineEditShowsWhole(target, cutAt(kept)));
+    QVERIFY2(
+        !plainLineEditShowsWhole(target, cutAt(kept + 1)), "the text is cut shorter than need be");
+    QCOMPARE(toolTipOf(target), shown);
 
     // Written again while another box has the focus, it shows its start at once.
     target->setText(shown + QStringLiteral("9"));
-    target->grab();
-    QCOMPARE(firstCharacterX(), startX);
+    QCOMPARE(target->cursorPosition(), 0);
+    QCOMPARE(target->grab().toImage(), seen);
+
+    // Back in the box, the student edits the whole text again, the cursor at its end.
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(target->cursorPosition(), int(target->text().size()));
+    QVERIFY(target->grab().toImage() != seen);
 
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(target);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Value), shown + QStringLiteral("9"));
+    QCOMPARE(toolTipOf(target), shown + QStringLiteral("9"));
+}
+
+void TestExplorerWindow::valueThatFitsLooksAsBefore_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("a") << "txtA"
+                       << " "
+                       << "txtC";
+    QTest::newRow("b") << "txtB"
+                       << "+ "
+                       << "txtA";
+    QTest::newRow("c, negative") << "txtC"
+                                 << "- "
+                                 << "txtA";
+}
+
+// Out of edit, a value that fits shows as a plain line edit shows it, pixel for pixel and
+// without a tooltip, up to the widest that fits; the next digit makes the box cut it.
+void TestExplorerWindow::valueThatFitsLooksAsBefore()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, sign);
+    QFETCH(QString, elsewhere);
+    QLineEdit *target = box(qPrintable(boxName));
+    box(qPrintable(elsewhere))->setFocus();
+    QVERIFY(!target->hasFocus());
+
+    QString digits;
+    int fitting = 0;
+    for (int digit = 1; digit <= 20; ++digit) {
+        digits += QChar(u'0' + digit % 10);
+        const QString text = sign + digits;
+        target->setText(text);
+        if (!plainLineEditShowsWhole(target, text)) {
+            QVERIFY2(target->grab().toImage() != plainLook(target, text), qPrintable(text));
+            QCOMPARE(toolTipOf(target), text);
+            break;
+        }
+        ++fitting;
+        QVERIFY2(target->grab().toImage() == plainLook(target, text), qPrintable(text));
+        QCOMPARE(toolTipOf(target), QString());
+    }
+    QVERIFY2(fitting >= 3 && fitting < 20, qPrintable(QString::number(fitting)));
 }
 
 // The scroll bars are the master: the next refresh puts every box back to its scroll bar.
@@ -905,15 +1017,116 @@ void TestExplorerWindow::typingWithoutEnterChangesNothing()
     QCOMPARE(m_window->c(), 0.0);
 }
 
+// Enter in a box applies its own text alone; what was typed into another box took effect
+// when the keyboard left it.
 void TestExplorerWindow::enterInOneBoxLeavesTheOthers()
 {
     type(box("txtC"), QStringLiteral("7"), false);
     QTest::mouseClick(box("txtA"), Qt::LeftButton);
+    QCOMPARE(m_window->c(), 7.0);
+    QCOMPARE(box("txtC")->text(), QStringLiteral("+ 7"));
     QTest::keyClick(box("txtA"), Qt::Key_Return);
     QCOMPARE(m_window->a(), 1.0);
-    QCOMPARE(m_window->c(), 1.0);
+    QCOMPARE(m_window->c(), 7.0);
     QCOMPARE(box("txtA")->text(), QStringLiteral(" 1"));
-    QCOMPARE(box("txtC")->text(), QStringLiteral("7"));
+    QCOMPARE(box("txtC")->text(), QStringLiteral("+ 7"));
+    checkRootsAndFactors();
+}
+
+void TestExplorerWindow::leavingABoxAppliesItsEdit_data()
+{
+    QTest::addColumn<QString>("to"); // where the keyboard goes: a key, or the control clicked
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Shift+Tab") << "Shift+Tab";
+    QTest::newRow("click into another box") << "txtC";
+    QTest::newRow("click on the graph") << "picPlot";
+    QTest::newRow("click on an increment") << "optLrg";
+    QTest::newRow("click on a zoom button") << "btnZoomIn";
+}
+
+// Typed and left without Enter, the value takes effect as with Enter: the box shows it as a
+// coefficient, and the graph, the roots and the factors belong to it. The scroll bars stay.
+void TestExplorerWindow::leavingABoxAppliesItsEdit()
+{
+    QFETCH(QString, to);
+    QLineEdit *b = box("txtB");
+    type(b, QStringLiteral("-3"), false);
+    QCOMPARE(m_window->b(), 1.0);
+    if (to == QLatin1String("Tab"))
+        QTest::keyClick(b, Qt::Key_Tab);
+    else if (to == QLatin1String("Shift+Tab"))
+        QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(control<QWidget>(qPrintable(to)), Qt::LeftButton);
+    QVERIFY(!b->hasFocus());
+
+    QCOMPARE(m_window->b(), -3.0);
+    QCOMPARE(b->text(), QStringLiteral("- 3"));
+    QCOMPARE(m_window->a(), 1.0);
+    QCOMPARE(m_window->c(), 1.0);
+    for (const char *name : { "sclA", "sclB", "sclC" })
+        QCOMPARE(bar(name)->value(), -10);
+    checkRootsAndFactors();
+    QCOMPARE(plot()->lineCount(), curveAndAxesLines(1, -3, 1, m_window->rangeScale()));
+}
+
+// Only an edit is applied: a box entered and left as it was keeps the value in force, also
+// where that has more digits than the box shows.
+void TestExplorerWindow::leavingWithoutAnEditChangesNothing()
+{
+    QLineEdit *b = box("txtB");
+    type(b, QStringLiteral("0.1234567890123456789"), true);
+    const double typed = m_window->b();
+    QCOMPARE(b->text(), QStringLiteral("+ .123456789012346"));
+    QVERIFY(NumberText::read(b->text()) != typed);
+    const QString roots = control<QLabel>("lblXP")->text();
+
+    QTest::keyClick(b, Qt::Key_Tab);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::mouseClick(box("txtA"), Qt::LeftButton);
+    QVERIFY2(m_window->b() == typed, qPrintable(QString::number(m_window->b(), 'g', 17)));
+    QCOMPARE(b->text(), QStringLiteral("+ .123456789012346"));
+    QCOMPARE(control<QLabel>("lblXP")->text(), roots);
+}
+
+// A menu or another window takes the keyboard for a while: the value typed is in force
+// meanwhile (for the graph, the roots and the factors, and so for a printed page), but the box
+// keeps the typing as it is, for the student to go on with it. Leaving the box for good
+// applies it as Enter does.
+void TestExplorerWindow::leavingForAMenuOrAnotherWindowKeepsTheTyping()
+{
+    QLineEdit *b = box("txtB");
+    type(b, QStringLiteral("-3"), false);
+
+    QMenu *fileMenu = control<QMenu>("mnfile");
+    QVERIFY(fileMenu);
+    fileMenu->popup(m_window->mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(fileMenu->isVisible());
+    QCOMPARE(m_window->b(), -3.0);
+    QCOMPARE(b->text(), QStringLiteral("-3"));
+    checkRootsAndFactors();
+    fileMenu->close();
+    QTRY_VERIFY(b->hasFocus());
+    QTest::keyClicks(b, QStringLiteral("5"));
+    QCOMPARE(b->text(), QStringLiteral("-35"));
+
+    m_window->findChild<QAction *>(QStringLiteral("mnAbout"))->trigger();
+    QWidget *about = nullptr;
+    QTRY_VERIFY((about = QApplication::activeWindow()) && about != m_window.get());
+    QCOMPARE(m_window->b(), -35.0);
+    QCOMPARE(b->text(), QStringLiteral("-35"));
+    QCOMPARE(m_window->focusWidget(), b);
+    checkRootsAndFactors();
+
+    // Back from the about window the keyboard goes to the a box, and so leaves b.
+    about->close();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(box("txtA")->hasFocus());
+    QCOMPARE(m_window->b(), -35.0);
+    QCOMPARE(b->text(), QStringLiteral("- 35"));
+    checkRootsAndFactors();
 }
 
 // The box shows what the sampling gives for the coefficients in force, the caption included.
@@ -938,6 +1151,43 @@ void TestExplorerWindow::graphDrawsTheSampling()
             white += image.pixelColor(x, y) == Colours::white ? 1 : 0;
     }
     QVERIFY(white > 5);
+}
+
+// The axis captions hide nothing of the graph: each pixel the drawing lights stays lit with
+// the captions over it. The axes run beneath all four captions, and a steep curve beneath "+y".
+void TestExplorerWindow::axisCaptionsShowTheGraphBeneath()
+{
+    type(box("txtA"), QStringLiteral("5"), true);
+    const char *const captions[] = { "Label13", "Label8", "Label1", "Label14" };
+    const auto shot
+        = [this] { return plot()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage withCaptions = shot();
+    for (const char *name : captions)
+        control<QLabel>(name)->hide();
+    const QImage drawing = shot();
+    for (const char *name : captions)
+        control<QLabel>(name)->show();
+
+    const qreal ratio = withCaptions.devicePixelRatio();
+    for (const char *name : captions) {
+        const QRect place = control<QLabel>(name)->geometry();
+        const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+        int beneath = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (drawing.pixelColor(x, y) != Colours::white)
+                    continue;
+                ++beneath;
+                QVERIFY2(withCaptions.pixelColor(x, y) == Colours::white,
+                    qPrintable(QStringLiteral("%1 hides the drawing at %2, %3")
+                                   .arg(QLatin1String(name))
+                                   .arg(x)
+                                   .arg(y)));
+            }
+        }
+        QVERIFY2(beneath > 0, name);
+    }
+    QVERIFY(withCaptions != drawing); // the captions themselves show
 }
 
 void TestExplorerWindow::zoomInAndOut()

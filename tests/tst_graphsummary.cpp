@@ -47,6 +47,11 @@ void TestGraphSummary::sentence_data()
         << -1.0 << -1.0 << -1.0 << 1.0
         << "Graph of y = -x² - x - 1: opens downward, vertex at (-0.50, -0.75), does not cross the "
            "x axis; visible range -10 to 10";
+    // x1 = -0.375 exactly, a half: the crossing takes the same side as the root label.
+    QTest::newRow("a crossing at a half, as its root")
+        << 99.2 << 76.4 << 14.7 << 1.0
+        << "Graph of y = 99.2x² + 76.4x + 14.7: opens upward, vertex at (-0.39, -0.01), crosses "
+           "the x axis at -0.40 and -0.37; visible range -10 to 10";
     // b² = 4ac: the roots show a complex pair with 0.00i, the graph touches the axis.
     QTest::newRow("double root touches") << 1.0 << 2.0 << 1.0 << 1.0
                                          << "Graph of y = x² + 2x + 1: opens upward, vertex at "

@@ -226,7 +226,8 @@ void TestAtScale::decorationLinesAreWholeDevicePixels_data()
     }
 }
 
-// A line shape one pixel wide, across its middle: of its colour on one or, at fractional
+// A line shape one pixel wide, across it a quarter along its length (clear of the graph's axes,
+// which meet the plot's edge lines at their middles): of its colour on one or, at fractional
 // densities, two device pixels, as Qt places a widget one pixel wide on the device, and
 // nothing blended with its surroundings on either side.
 void TestAtScale::decorationLinesAreWholeDevicePixels()
@@ -245,11 +246,11 @@ void TestAtScale::decorationLinesAreWholeDevicePixels()
         where.setHeight(1);
     const bool horizontal = where.height() == 1;
     QVERIFY(horizontal || where.width() == 1);
-    const QRgb colour = picture.pixel(
-        int((where.center().x() + 0.5) * m_scale), int((where.center().y() + 0.5) * m_scale));
+    const QPoint along = where.topLeft() + QPoint(where.width() / 4, where.height() / 4);
+    const QRgb colour
+        = picture.pixel(int((along.x() + 0.5) * m_scale), int((along.y() + 0.5) * m_scale));
     // Across the line, from two pixels before it to two pixels after it.
-    const QPoint middle = where.center();
-    const int at = int(((horizontal ? middle.x() : middle.y()) + 0.5) * m_scale);
+    const int at = int(((horizontal ? along.x() : along.y()) + 0.5) * m_scale);
     const int across = horizontal ? where.y() : where.x();
     const int from = int((across - 2) * m_scale);
     const int to = int((across + 3) * m_scale);

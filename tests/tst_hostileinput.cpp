@@ -108,11 +108,17 @@ void TestHostileInput::enterAppliesWhatCanBeRead_data()
         // A box holds at most 32,767 characters; the rest of a paste is dropped.
         { "40,000 digits pasted", 0, QString(40000, u'1'), true, QString(32767, u'1'),
             " 1.79769313486232E+308", largest },
-        // Only the ASCII digits are digits: the reading stops at any other.
+        // The digits of other scripts are no digits: the reading stops at them. Full-width
+        // digits, signs and points are the ASCII ones in another form, and the minus sign of
+        // typeset texts is a minus.
         { "Arabic-Indic digits", 0, QString::fromUtf8("\u0661\u0662\u0663"), false, same, " 0", 0 },
         { "Arabic-Indic digit after an ASCII one", 1, QString::fromUtf8("4\u0662"), false, same,
             "+ 4", 4 },
-        { "full-width digits", 2, QString::fromUtf8("\uff11\uff12\uff13"), false, same, "+ 0", 0 },
+        { "full-width digits", 2, QString::fromUtf8("\uff11\uff12\uff13"), false, same, "+ 123",
+            123 },
+        { "full-width negative decimal", 0, QString::fromUtf8("\uff0d\uff11\uff0e\uff15"), false,
+            same, "- 1.5", -1.5 },
+        { "minus sign pasted", 1, QString::fromUtf8("\u22122.5"), true, same, "- 2.5", -2.5 },
         // Typed, control characters never reach the text; pasted, they do, and stop the reading.
         { "control characters typed", 0,
             "1\x07\x1b\x7f"
@@ -128,7 +134,8 @@ void TestHostileInput::enterAppliesWhatCanBeRead_data()
         { "CR LF pasted", 1, "3\r\n4", true, same, "+ 34", 34 },
         { "tab pasted", 2, "1\t2", true, same, "+ 12", 12 },
         { "line separator pasted", 0, QString::fromUtf8("1\u20282"), true, same, " 1", 1 },
-        { "no-break space pasted", 1, QString::fromUtf8("1\u00a02"), true, same, "+ 1", 1 },
+        // A no-break space is a blank in another form, skipped as every blank is.
+        { "no-break space pasted", 1, QString::fromUtf8("1\u00a02"), true, same, "+ 12", 12 },
         { "emoji typed", 2, QString::fromUtf8("\U0001F600"), false, same, "+ 0", 0 },
         { "emoji between digits", 0, QString::fromUtf8("7\U0001F6008"), false, same, " 7", 7 },
     };
@@ -180,17 +187,17 @@ void TestHostileInput::enterAppliesWhatCanBeRead()
 }
 
 // Tab leaves the box for the next one in the Tab order (c, then b), which selects its text:
-// the rest of the typing replaces b, and Enter applies it there; c keeps its typed text,
-// unapplied.
+// leaving c applies what was typed there, as Enter would; the rest of the typing replaces b,
+// and Enter applies it there.
 void TestHostileInput::typedTabMovesOnToTheNextBox()
 {
     QVERIFY(m_driver->activate());
     ExplorerDriver::clickAndSelectAll(m_driver->box(2));
-    ExplorerDriver::typeText(QStringLiteral("1\t2"));
+    ExplorerDriver::typeText(QStringLiteral("7\t2"));
     QCOMPARE(QApplication::focusWidget(), m_driver->box(1));
     ExplorerDriver::keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
-    QCOMPARE(m_driver->box(2)->text(), QStringLiteral("1"));
-    QCOMPARE(m_window->c(), 1.0);
+    QCOMPARE(m_driver->box(2)->text(), QStringLiteral("+ 7"));
+    QCOMPARE(m_window->c(), 7.0);
     QCOMPARE(m_driver->box(1)->text(), QStringLiteral("+ 2"));
     QCOMPARE(m_window->b(), 2.0);
     checkWholeWindow();

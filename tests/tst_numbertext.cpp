@@ -15,6 +15,9 @@ private slots:
     void boxText();
     void read_data();
     void read();
+    void readWithDecimalComma_data();
+    void readWithDecimalComma();
+    void everyPlainFormReadsAsItsCharacter();
     void readNeverGivesInfinityOrNaN_data();
     void readNeverGivesInfinityOrNaN();
     void everyPositionIsItsDecimalCoefficient();
@@ -95,7 +98,24 @@ void TestNumberText::read_data()
     QTest::newRow("e with sign only") << "7e-" << 7.0;
     QTest::newRow("shown exponent text") << "+ 2.5E+20" << 2.5e20;
     QTest::newRow("non-ASCII digit stops") << QString::fromUtf8("4\u0663") << 4.0;
-    QTest::newRow("full-width digit") << QString::fromUtf8("\uFF15") << 0.0;
+    QTest::newRow("full-width digit") << QString::fromUtf8("\uFF15") << 5.0;
+    QTest::newRow("minus sign") << QString::fromUtf8("\u22121") << -1.0;
+    QTest::newRow("minus sign, blank, point") << QString::fromUtf8("\u2212 .7") << -0.7;
+    QTest::newRow("minus sign in the exponent") << QString::fromUtf8("2e\u22123") << 0.002;
+    QTest::newRow("full-width number")
+        << QString::fromUtf8("\uFF0D\uFF11\uFF12\uFF0E\uFF15") << -12.5;
+    QTest::newRow("full-width plus and exponent")
+        << QString::fromUtf8("\uFF0B\uFF13\uFF45\uFF12") << 300.0;
+    QTest::newRow("no-break blank between digits") << QString::fromUtf8("1\u00A0000") << 1000.0;
+    QTest::newRow("en quad is a blank") << QString::fromUtf8("1\u20002") << 12.0;
+    QTest::newRow("mathematical digit, beyond 16 bits")
+        << QString::fromUtf8("\U0001D7D3\U0001D7CE") << 50.0;
+    QTest::newRow("superscript stops") << QString::fromUtf8("10\u2075") << 10.0;
+    QTest::newRow("subscript stops") << QString::fromUtf8("2\u2083") << 2.0;
+    QTest::newRow("lone high surrogate stops")
+        << QStringLiteral("3") + QChar(char16_t(0xD835)) + QStringLiteral("4") << 3.0;
+    QTest::newRow("comma stops") << "0,5" << 0.0;
+    QTest::newRow("full-width comma stops") << QString::fromUtf8("0\uFF0C5") << 0.0;
     QTest::newRow("control character stops") << QString::fromUtf8("5\x01"
                                                                   "6")
                                              << 5.0;
@@ -106,6 +126,84 @@ void TestNumberText::read()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(NumberText::read(text), value);
+}
+
+void TestNumberText::readWithDecimalComma_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // with the point and the comma as decimal marks
+
+    QTest::newRow("0,5") << "0,5" << 0.5;
+    QTest::newRow("-0,5") << "-0,5" << -0.5;
+    QTest::newRow(",5") << ",5" << 0.5;
+    QTest::newRow("point too") << "0.5" << 0.5;
+    QTest::newRow("shown box text") << "- .7" << -0.7;
+    QTest::newRow("one mark only: two commas") << "1,2,3" << 1.2;
+    QTest::newRow("one mark only: comma, then point") << "1,5.3" << 1.5;
+    QTest::newRow("one mark only: point, then comma") << "1.5,3" << 1.5;
+    QTest::newRow("comma and exponent") << "2,5e-2" << 0.025;
+    QTest::newRow("full-width comma") << QString::fromUtf8("0\uFF0C25") << 0.25;
+    QTest::newRow("blanks around the comma") << " 3 , 25 " << 3.25;
+    QTest::newRow("lone comma") << "," << 0.0;
+}
+
+// Where the language writes a decimal comma, a comma is the decimal mark as the point is.
+void TestNumberText::readWithDecimalComma()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(NumberText::read(text, NumberText::DecimalMark::PointOrComma), value);
+}
+
+// Each character whose compatibility form (NFKC, as QString::normalized gives it) is one of
+// the characters a number is written with reads as that character, in every place a number
+// has; superscripts and subscripts, which write powers and indices, end the number instead.
+void TestNumberText::everyPlainFormReadsAsItsCharacter()
+{
+    using NumberText::DecimalMark;
+    int forms = 0;
+    for (char32_t code = 0x80; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString ch = QString::fromUcs4(&code, 1);
+        const QString nfkc = ch.normalized(QString::NormalizationForm_KC);
+        if (nfkc.size() != 1 || !QStringLiteral("0123456789+-.,eE ").contains(nfkc))
+            continue;
+        ++forms;
+        const QChar::Decomposition tag = QChar::decompositionTag(code);
+        const bool index = tag == QChar::Super || tag == QChar::Sub;
+        const char16_t plain = nfkc.front().unicode();
+        const QString where = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+        double value = 0;
+        double expected = 0;
+        if (plain >= u'0' && plain <= u'9') {
+            value = NumberText::read(u'1' + ch);
+            expected = index ? 1 : 10 + (plain - u'0');
+        } else if (plain == u'+' || plain == u'-') {
+            value = NumberText::read(ch + u'3');
+            expected = index ? 0 : plain == u'-' ? -3 : 3;
+        } else if (plain == u'.') {
+            value = NumberText::read(u'1' + ch + u'5');
+            expected = index ? 1 : 1.5;
+        } else if (plain == u',') {
+            QCOMPARE(NumberText::read(u'1' + ch + u'5'), 1.0);
+            value = NumberText::read(u'1' + ch + u'5', DecimalMark::PointOrComma);
+            expected = index ? 1 : 1.5;
+        } else if (plain == u'e' || plain == u'E') {
+            value = NumberText::read(u'1' + ch + u'2');
+            expected = index ? 1 : 100;
+        } else {
+            value = NumberText::read(u'1' + ch + u'2');
+            expected = index ? 1 : 12;
+        }
+        QVERIFY2(value == expected,
+            qPrintable(QStringLiteral("%1 (as %2) gave %3, not %4")
+                           .arg(where, nfkc)
+                           .arg(value)
+                           .arg(expected)));
+    }
+    // The full-width forms alone are seventeen of them.
+    QVERIFY2(forms > 17, qPrintable(QString::number(forms)));
 }
 
 void TestNumberText::readNeverGivesInfinityOrNaN_data()

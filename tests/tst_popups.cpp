@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -149,7 +150,8 @@ void TestPopups::eachItemExplainsItself()
     QCOMPARE(control("picshdw")->pos(), corner + QPoint(8, 8));
     QCOMPARE(control("picshdw")->size(), QSize(249, 121));
     QVERIFY2(text()->toPlainText().startsWith(beginning), qPrintable(text()->toPlainText()));
-    QCOMPARE(text()->toPlainText(), ExplorerWindow::explanation(topic));
+    // The raw text: the plain text gives the no-break spaces inside the formulas as blanks.
+    QCOMPARE(text()->document()->toRawText(), ExplorerWindow::explanation(topic));
     QCOMPARE(text()->verticalScrollBar()->value(), 0);
     // The formula picture and its shadow never move.
     QCOMPARE(control("picRoots")->geometry(), QRect(392, 136, 201, 73));
@@ -165,11 +167,11 @@ void TestPopups::switchingItemsMovesTheSameBox()
     QCOMPARE(shown(), QStringLiteral("1100"));
     QCOMPARE(text(), box);
     QCOMPARE(box->pos(), QPoint(377, 60));
-    QCOMPARE(box->toPlainText(), ExplorerWindow::explanation(2));
+    QCOMPARE(box->document()->toRawText(), ExplorerWindow::explanation(2));
     click("Label2");
     QCOMPARE(shown(), QStringLiteral("1111"));
     QCOMPARE(box->pos(), QPoint(377, 224));
-    QCOMPARE(box->toPlainText(), ExplorerWindow::explanation(8));
+    QCOMPARE(box->document()->toRawText(), ExplorerWindow::explanation(8));
 }
 
 void TestPopups::theSameItemAgainShowsTheTextFromItsBeginning()
@@ -210,7 +212,7 @@ void TestPopups::clicksThatHide()
     // A click does not take the focus to a label: it is back in the a box, where it was.
     QCOMPARE(focusName(), QStringLiteral("txtA"));
     // The box keeps its place and text until the next show.
-    QCOMPARE(text()->toPlainText(),
+    QCOMPARE(text()->document()->toRawText(),
         ExplorerWindow::explanation(first == QLatin1String("lblQ3") ? 4 : 8));
 }
 
@@ -308,7 +310,7 @@ void TestPopups::everyExplanationFromTheKeyboard()
             press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(shown(), QLatin1String(item.visible));
             QCOMPARE(text()->pos(), item.corner);
-            QCOMPARE(text()->toPlainText(), ExplorerWindow::explanation(item.topic));
+            QCOMPARE(text()->document()->toRawText(), ExplorerWindow::explanation(item.topic));
             QCOMPARE(focusName(), focus);
             press(Qt::Key_Escape);
             QCOMPARE(shown(), QStringLiteral("0000"));

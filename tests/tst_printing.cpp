@@ -4,12 +4,14 @@
 // fails, the user is told once and the window is left as it was.
 
 #include "explorer/explorerwindow.h"
+#include "explorer/rootsfactors.h"
 #include "tests/fakeprintsystem.h"
 #include "ui/printjob.h"
 #include "ui/widgetpage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -32,6 +34,7 @@ private slots:
     void cleanup();
     void pageShowsTheWindowAsItLooks();
     void pageShowsNoTextCursor();
+    void pageOfATypedValueShowsItsResults();
     void printSystemAnswersAreTold_data();
     void printSystemAnswersAreTold();
     void windowGoesOnWhileThePrintSystemWorks();
@@ -173,6 +176,31 @@ void TestPrinting::pageShowsNoTextCursor()
     m_window->findChild<QWidget *>(QStringLiteral("picPlot"))->setFocus(Qt::MouseFocusReason);
     QVERIFY(shown != txtC->grab().toImage());
     QApplication::setCursorFlashTime(1000);
+}
+
+// A value typed and printed without Enter: the page's graph, roots and factors belong to the
+// value the box shows, and the box keeps the typing, the keyboard still in it.
+void TestPrinting::pageOfATypedValueShowsItsResults()
+{
+    auto *txtB = m_window->findChild<QLineEdit *>(QStringLiteral("txtB"));
+    txtB->setFocus(Qt::MouseFocusReason);
+    txtB->selectAll();
+    QTest::keyClicks(txtB, QStringLiteral("-3"));
+    QCOMPARE(m_window->b(), 1.0);
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    QCOMPARE(WidgetPage::print(interior(), printer), QString());
+
+    QCOMPARE(m_window->b(), -3.0);
+    const RootsAndFactors expected = RootsAndFactors::compute(1, -3, 1);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblXP"))->text(), expected.firstRoot);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblXN"))->text(), expected.secondRoot);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblFctr"))->text(), expected.factors);
+    QCOMPARE(txtB->text(), QStringLiteral("-3"));
+    QVERIFY(txtB->hasFocus());
 }
 
 // What the print system says, in one plain sentence each, in a message over the window.

@@ -15,6 +15,8 @@ private slots:
     void texts();
     void intermediateOverflow_data();
     void intermediateOverflow();
+    void scrollBarTies_data();
+    void scrollBarTies();
     void overflowSaysSoInWords_data();
     void overflowSaysSoInWords();
     void exactRoots_data();
@@ -174,6 +176,51 @@ void TestRootsFactors::intermediateOverflow()
     texts();
 }
 
+// Scroll-bar triples whose roots are halves in decimal: both neighbours are the exact root
+// rounded, and each shows the one it always has, which the roots in plain double arithmetic
+// give. A real root on either side of 0, a < 0, beyond 1, an imaginary part (with a real part
+// at a half, -0.475, beside it); each factor as its root.
+void TestRootsFactors::scrollBarTies_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("factors");
+
+    QTest::newRow("99.2, 76.4, 14.7: x1") << 99.2 << 76.4 << 14.7 << "x1 = -0.37"
+                                          << "x2 = -0.40"
+                                          << "99.2(x  + 0.37)(x  + 0.40)";
+    QTest::newRow("99.2, 74, 13.8: x2") << 99.2 << 74.0 << 13.8 << "x1 = -0.37"
+                                        << "x2 = -0.37"
+                                        << "99.2(x  + 0.37)(x  + 0.37)";
+    QTest::newRow("99.2, -24.4, 1.5: positive x1") << 99.2 << -24.4 << 1.5 << "x1 = 0.12"
+                                                   << "x2 = 0.12"
+                                                   << "99.2(x  - 0.12)(x  - 0.12)";
+    QTest::newRow("-0.8, 99.7, 37.5: a < 0") << -0.8 << 99.7 << 37.5 << "x1 = -0.37"
+                                             << "x2 = 125.00"
+                                             << "-0.8(x  + 0.37)(x  - 125.00)";
+    QTest::newRow("48, -97.2, 49.2: beyond 1") << 48.0 << -97.2 << 49.2 << "x1 = 1.02"
+                                               << "x2 = 1.00"
+                                               << "48(x  - 1.02)(x  - 1.00)";
+    QTest::newRow("96, 91.2, 22.2: both parts") << 96.0 << 91.2 << 22.2 << "x1 = -0.48 + 0.07i"
+                                                << "x2 = -0.48 - 0.07i"
+                                                << "96(x  + 0.48 - 0.07i)(x  + 0.48 + 0.07i)";
+    QTest::newRow("96, 86.4, 19.5: imaginary part") << 96.0 << 86.4 << 19.5 << "x1 = -0.45 + 0.02i"
+                                                    << "x2 = -0.45 - 0.02i"
+                                                    << "96(x  + 0.45 - 0.02i)(x  + 0.45 + 0.02i)";
+    QTest::newRow("-3.2, 31.2, -76.1: a < 0, complex")
+        << -3.2 << 31.2 << -76.1 << "x1 = 4.88 + 0.12i"
+        << "x2 = 4.88 - 0.12i"
+        << "-3.2(x  - 4.88 - 0.12i)(x  - 4.88 + 0.12i)";
+}
+
+void TestRootsFactors::scrollBarTies()
+{
+    texts();
+}
+
 void TestRootsFactors::texts()
 {
     QFETCH(double, a);
@@ -259,7 +306,8 @@ void TestRootsFactors::exactRoots_data()
         { 1e-200, 1e-200, 1e-200 }, { 1e-10, 1e300, 1e300 }, { 1, 1e200, 1 }, { 1e308, 1, 1 },
         { 1e154, 1e154, -4e153 }, { max, -max, max }, { tiny, 1, 1 }, { tiny, 1e-8, 1e308 },
         { 0.5, 1.3463068608444077e-312, 0 }, { 1e-300, 1e150, -1 }, { 98.4, 73.7, 13.8 },
-        { 1e-6, 1, 250000 }, { 1e-8, 2, 1e8 }, { 3, 7e6, 4e12 }, { 0, 1e-300, 1e300 } };
+        { 99.2, 76.4, 14.7 }, { 96, 91.2, 22.2 }, { 1e-6, 1, 250000 }, { 1e-8, 2, 1e8 },
+        { 3, 7e6, 4e12 }, { 0, 1e-300, 1e300 } };
     for (const auto &t : fixed)
         QTest::addRow("%.17g, %.17g, %.17g", t[0], t[1], t[2]) << t[0] << t[1] << t[2];
 

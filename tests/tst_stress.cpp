@@ -61,7 +61,8 @@ const Item items[] = {
 struct Model {
     int position[3] = { -10, -10, -10 };
     double coefficient[3] = { 1, 1, 1 };
-    bool typedOnly[3] = {}; // the box holds typing that Enter has not applied
+    bool typedOnly[3] = {}; // the box holds typing that Enter or leaving the box has not shown
+    bool left[3] = {}; // the keyboard went from the box to another control since noteLeaving
     QString typed[3];
     int smallStep = 10;
     double zoom = 1;
@@ -104,6 +105,7 @@ private:
 
     QString randomNumber();
     void refreshFromScrollBars();
+    void noteLeaving();
     void countAndCheck(const QString &what);
     QString mismatch() const;
 
@@ -153,6 +155,15 @@ void TestStress::randomUserActions()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_driver = std::make_unique<ExplorerDriver>(*m_window);
     QCOMPARE(mismatch(), QString());
+    const QMetaObject::Connection watchingFocus
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+              for (int i = 0; i < 3; ++i) {
+                  if (old == m_driver->box(i) && now && now->window() == m_window.get())
+                      m_model.left[i] = true;
+              }
+          });
+    // Also when a check ends the run early: the window goes after the driver the watch uses.
+    const auto stopWatching = qScopeGuard([&watchingFocus] { disconnect(watchingFocus); });
 
     // A pressed button or scroll bar repaints at once, and with it everything the last action
     // changed: that painting took three quarters of the time. The window therefore paints
@@ -197,6 +208,7 @@ void TestStress::randomUserActions()
                    .arg(it->nanoseconds / 1000 / it->count);
     qInfo("begun: %s", qPrintable(mix.join(QStringLiteral(", "))));
 
+    disconnect(watchingFocus);
     m_driver.reset();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,6 +254,28 @@ QString TestStress::act()
     return openOrClose(pick < 970);
 }
 
+// Where the keyboard left a box that holds typing, the typing took effect as Enter makes it.
+// While another window has the keyboard, the box keeps the typing and its value is in force;
+// once the keyboard is on another control of the active window, the box shows the value.
+// Called after what an action does to the window and before what it changes of the
+// coefficients.
+void TestStress::noteLeaving()
+{
+    const QWidget *focus = m_window->focusWidget();
+    const bool away = QApplication::activeWindow() != m_window.get();
+    for (int i = 0; i < 3; ++i) {
+        // Also where the keyboard came back within the action, as from a hidden explanation.
+        const bool left = m_model.left[i] || (!away && focus != m_driver->box(i));
+        m_model.left[i] = false;
+        if (!m_model.typedOnly[i])
+            continue;
+        if (away || left)
+            m_model.coefficient[i] = NumberText::read(m_model.typed[i]);
+        if (left)
+            m_model.typedOnly[i] = false;
+    }
+}
+
 void TestStress::refreshFromScrollBars()
 {
     for (int i = 0; i < 3; ++i) {
@@ -267,6 +301,7 @@ QString TestStress::scroll()
                 bar, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine))
             return QStringLiteral("scroll: no room on %1").arg(bar->objectName());
     }
+    noteLeaving();
     const int step = trough ? 5 : m_model.smallStep;
     const int expected = std::clamp(before + (up ? -step : step), -999, 999);
     m_model.position[index] = expected;
@@ -284,6 +319,7 @@ QString TestStress::selectIncrement()
     const int steps[] = { 1, 10, 100 };
     const int index = int(m_random.bounded(3));
     QTest::mouseClick(m_driver->find<QRadioButton>(names[index]), Qt::LeftButton);
+    noteLeaving();
     m_model.smallStep = steps[index];
     return QStringLiteral("increment %1").arg(QString::fromLatin1(names[index]));
 }
@@ -319,7 +355,9 @@ QString TestStress::typeNumber(bool enter)
         return QStringLiteral("type: the explorer window could not be activated");
     const int index = int(m_random.bounded(3));
     const QString text = randomNumber();
+    noteLeaving();
     ExplorerDriver::clickAndSelectAll(m_driver->box(index));
+    noteLeaving();
     ExplorerDriver::typeText(text);
     if (enter) {
         ExplorerDriver::keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
@@ -341,7 +379,9 @@ QString TestStress::enterAsShown()
         return QStringLiteral("enter: the explorer window could not be activated");
     const int index = int(m_random.bounded(3));
     QLineEdit *box = m_driver->box(index);
+    noteLeaving();
     QTest::mouseClick(box, Qt::LeftButton);
+    noteLeaving();
     const QString shown = box->text();
     ExplorerDriver::keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
     m_model.coefficient[index] = NumberText::read(shown);
@@ -362,6 +402,7 @@ QString TestStress::zoom(bool far)
             countAndCheck(what);
         const bool enabled = button->isEnabled();
         QTest::mouseClick(button, Qt::LeftButton);
+        noteLeaving();
         if (enabled)
             m_model.zoom *= in ? 0.5 : 2;
         ++clicks;
@@ -377,6 +418,7 @@ QString TestStress::clickItem()
     const Item &item = items[m_random.bounded(int(std::size(items)))];
     QWidget *control = m_driver->find<QWidget>(item.name);
     QWidget *hit = m_driver->clickWhereSeen(control);
+    noteLeaving();
     if (hit == control) {
         const QRect place = control->geometry();
         const int height = m_driver->popupText()->height();
@@ -410,6 +452,7 @@ QString TestStress::hide()
         hit = m_driver->clickWhereSeen(control);
         m_model.popup = QStringLiteral("0000");
     }
+    noteLeaving();
     return QStringLiteral("hide click on %1").arg(hit->objectName());
 }
 
@@ -419,6 +462,7 @@ QString TestStress::keyboard()
 {
     if (!m_driver->activate())
         return QStringLiteral("keys: the explorer window could not be activated");
+    noteLeaving();
     QWidget *focus = QApplication::focusWidget();
     const Item *focused = nullptr;
     for (const Item &item : items) {
@@ -430,6 +474,7 @@ QString TestStress::keyboard()
     if (pick < 3 && (focused || onFormula)) {
         const Qt::Key key = pick == 0 ? Qt::Key_Space : Qt::Key_Return;
         ExplorerDriver::keyClick(key);
+        noteLeaving();
         if (onFormula) {
             m_model.popup = QStringLiteral("0000");
         } else {
@@ -442,15 +487,19 @@ QString TestStress::keyboard()
         return QStringLiteral("%1 on %2").arg(pick == 0 ? "Space" : "Enter", focus->objectName());
     }
     if (pick == 3) {
+        // Hiding the explanation gives the keyboard back to where it was when it opened.
         ExplorerDriver::keyClick(Qt::Key_Escape);
+        noteLeaving();
         m_model.popup = QStringLiteral("0000");
         return QStringLiteral("Escape on %1").arg(focus ? focus->objectName() : QString());
     }
     if (pick < 6) {
         ExplorerDriver::keyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+        noteLeaving();
         return QStringLiteral("Shift+Tab from %1").arg(focus ? focus->objectName() : QString());
     }
     ExplorerDriver::keyClick(Qt::Key_Tab);
+    noteLeaving();
     return QStringLiteral("Tab from %1").arg(focus ? focus->objectName() : QString());
 }
 
@@ -474,6 +523,7 @@ QString TestStress::openOrClose(bool help)
         what = help ? QStringLiteral("close help") : QStringLiteral("close about");
     }
     QCoreApplication::processEvents();
+    noteLeaving();
     return what;
 }
 

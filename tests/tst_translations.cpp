@@ -48,6 +48,8 @@ private slots:
 
     void numbersKeepTheirNotation_data();
     void numbersKeepTheirNotation();
+    void typedCommaFollowsTheLanguage_data();
+    void typedCommaFollowsTheLanguage();
     void keypadDecimalKeyTypesAPoint();
 
 private:
@@ -65,6 +67,8 @@ private:
     };
     static TsFile readTs(const QString &fileName);
     static QStringList overflowing(QWidget *window);
+    static QStringList shownAfterTyping(
+        const QString &language, const QString &numberLocale, const QString &typed);
 };
 
 // The child mode (see main): the language the program would choose in this environment, one
@@ -220,7 +224,7 @@ void TestTranslations::followsDesktopLanguage_data()
     QTest::addColumn<QString>("cancel");
 
     QTest::newRow("LANGUAGE") << QStringList { QStringLiteral("LANGUAGE=de") }
-                              << QStringLiteral("de") << QStringLiteral("Nullstellen")
+                              << QStringLiteral("de") << QStringLiteral("Lösungen")
                               << QStringLiteral("Abbrechen");
     QTest::newRow("LC_ALL") << QStringList { QStringLiteral("LC_ALL=fr_FR.UTF-8") }
                             << QStringLiteral("fr") << QStringLiteral("Racines")
@@ -230,7 +234,7 @@ void TestTranslations::followsDesktopLanguage_data()
                                  << QStringLiteral("Cancelar");
     QTest::newRow("LANG with a region")
         << QStringList { QStringLiteral("LANG=de_AT.UTF-8") } << QStringLiteral("de")
-        << QStringLiteral("Nullstellen") << QStringLiteral("Abbrechen");
+        << QStringLiteral("Lösungen") << QStringLiteral("Abbrechen");
     QTest::newRow("first spoken of a list")
         << QStringList { QStringLiteral("LANGUAGE=it:es:fr"), QStringLiteral("LANG=it_IT.UTF-8") }
         << QStringLiteral("es") << QStringLiteral("Raíces") << QStringLiteral("Cancelar");
@@ -283,7 +287,7 @@ void TestTranslations::commandLineHelpInDesktopLanguage()
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("explorer l’équation du second degré")), qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("Options :")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Options\u00a0:")), qPrintable(out));
 }
 
 // Every caption against its place, with the metrics of its own font: single-line captions
@@ -401,45 +405,103 @@ void TestTranslations::captionsFitTheirPlaces()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
+// The window in a desktop's language, set up as the program starts it, and the locale's number
+// format set as well: what it shows after the text is typed into the b box with Enter (the
+// three boxes, the roots, the factors and b itself).
+QStringList TestTranslations::shownAfterTyping(
+    const QString &language, const QString &numberLocale, const QString &typed)
+{
+    QLocale::setDefault(QLocale(numberLocale));
+    const QString inForce = Translations::install(QLocale(language));
+    ExplorerWindow window;
+    window.setTypedDecimalMark(Translations::decimalMark(inForce));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QStringList();
+    ExplorerDriver driver(window);
+    QLineEdit *b = driver.box(1);
+    b->setFocus();
+    b->setText(typed);
+    QTest::keyClick(b, Qt::Key_Return);
+    QStringList texts;
+    for (const char *name : { "txtA", "txtB", "txtC" })
+        texts << window.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    for (const char *name : { "lblXP", "lblXN", "lblFctr" })
+        texts << window.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    texts << QString::number(window.b(), 'g', 17);
+    return texts;
+}
+
 void TestTranslations::numbersKeepTheirNotation_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("decimal point") << QStringLiteral("0.5");
-    QTest::newRow("decimal comma") << QStringLiteral("0,5");
     QTest::newRow("negative") << QStringLiteral("-2.25");
     QTest::newRow("exponent") << QStringLiteral("1e3");
-    QTest::newRow("thousands") << QStringLiteral("1.000,5");
 }
 
-// A typed value means the same and every number reads the same whatever the language and
-// the locale: the boxes, the roots and the factors in German equal those in English.
+// A number typed with a point means the same and every number reads the same whatever the
+// language and the locale: the boxes, the roots and the factors in German equal those in
+// English.
 void TestTranslations::numbersKeepTheirNotation()
 {
     QFETCH(QString, typed);
-    const auto shown = [&typed](const QString &language) {
-        QLocale::setDefault(QLocale(language));
-        Translations::install(QLocale(language));
-        ExplorerWindow window;
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return QStringList();
-        ExplorerDriver driver(window);
-        QLineEdit *b = driver.box(1);
-        b->setFocus();
-        b->setText(typed);
-        QTest::keyClick(b, Qt::Key_Return);
-        QStringList texts;
-        for (const char *name : { "txtA", "txtB", "txtC" })
-            texts << window.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
-        for (const char *name : { "lblXP", "lblXN", "lblFctr" })
-            texts << window.findChild<QLabel *>(QString::fromLatin1(name))->text();
-        texts << QString::number(window.b(), 'g', 17);
-        return texts;
-    };
-    const QStringList english = shown(QStringLiteral("en_US"));
+    const QStringList english
+        = shownAfterTyping(QStringLiteral("en_US"), QStringLiteral("en_US"), typed);
     QVERIFY(!english.isEmpty());
-    for (const char *language : { "de_DE", "fr_FR", "es_ES" })
-        QCOMPARE(shown(QString::fromLatin1(language)), english);
+    for (const char *language : { "de_DE", "fr_FR", "es_ES" }) {
+        const QString name = QString::fromLatin1(language);
+        QCOMPARE(shownAfterTyping(name, name, typed), english);
+    }
+}
+
+void TestTranslations::typedCommaFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // of the desktop, and of its number format
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meaning"); // the same typed in English
+
+    QTest::newRow("German 0,5") << "de_DE"
+                                << "0,5"
+                                << "0.5";
+    QTest::newRow("French -2,25") << "fr_FR"
+                                  << "-2,25"
+                                  << "-2.25";
+    QTest::newRow("Spanish 0,5") << "es_ES"
+                                 << "0,5"
+                                 << "0.5";
+    QTest::newRow("German with blanks and exponent") << "de_DE"
+                                                     << "- 1,5e2"
+                                                     << "-150";
+    QTest::newRow("German: the point first, the comma ends it") << "de_DE"
+                                                                << "1.000,5"
+                                                                << "1";
+    QTest::newRow("German: one decimal mark") << "de_DE"
+                                              << "1,5,5"
+                                              << "1.5";
+    QTest::newRow("English: the comma ends the number") << "en_US"
+                                                        << "0,5"
+                                                        << "0";
+    QTest::newRow("English on German numbers: the texts decide") << "en_US@de_DE"
+                                                                 << "0,5"
+                                                                 << "0";
+}
+
+// Where the program speaks German, French or Spanish a comma typed into a box is the decimal
+// point, as a user of those languages writes it; the box then shows the value in the
+// program's own notation, and everything else reads as for the value typed with a point.
+void TestTranslations::typedCommaFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, meaning);
+    const QString texts = language.section(u'@', 0, 0);
+    const QString numbers = language.contains(u'@') ? language.section(u'@', 1) : texts;
+    const QStringList shown = shownAfterTyping(texts, numbers, typed);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(!shown[1].contains(u','), qPrintable(shown[1]));
+    const QString english = QStringLiteral("en_US");
+    QCOMPARE(shown, shownAfterTyping(english, english, meaning));
 }
 
 // On a German, French or Spanish keyboard layout the number pad's decimal key gives a comma;

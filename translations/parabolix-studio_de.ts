@@ -74,8 +74,8 @@ Optionen:
   --coefficients A,B,C  Startet mit dem Graphen von y = A·x² + B·x + C statt
                         y = x² + x + 1, etwa 1,-3,2.
   --zoom FAKTOR         Zeigt den Graphen FAKTOR-mal so groß wie beim Start, als
-                        Zweierpotenz: 2 (einmal Hinein) zeigt x und y von -5
-                        bis 5, 0.5 (einmal Heraus) von -20 bis 20.
+                        Zweierpotenz: 2 (ein Klick auf Größer) zeigt x und y
+                        von -5 bis 5, 0.5 (ein Klick auf Kleiner) von -20 bis 20.
   --show MARKEN         Markierungen im Graphen, durch Kommas getrennt: vertex
                         (Scheitelpunkt mit Symmetrieachse), roots (Nullstellen),
                         intercept (y-Achsenabschnitt).
@@ -226,7 +226,7 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source>In</source>
-        <translation>Hinein</translation>
+        <translation>Größer</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -234,7 +234,7 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source>Out</source>
-        <translation>Heraus</translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>Forms of Quadratic Equations</source>
@@ -242,11 +242,11 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source>Roots</source>
-        <translation>Nullstellen</translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation>Linearfaktoren</translation>
+        <translation>Faktorisierte Form</translation>
     </message>
     <message>
         <source>+y</source>
@@ -266,11 +266,11 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source>Welcome to Parabolix Studio, the interactive program that visually demonstrates the theory of quadratic equations.  Change the coefficients of the general quadratic equation and the graph plots the new values.  Roots and factors of the equation are automatically calculated. </source>
-        <translation>Willkommen bei Parabolix Studio, dem interaktiven Programm, das die Theorie der quadratischen Gleichungen anschaulich macht.  Ändern Sie die Koeffizienten der allgemeinen Gleichung, und der Graph zeigt die neuen Werte.  Nullstellen und Linearfaktoren werden automatisch berechnet. </translation>
+        <translation>Willkommen bei Parabolix Studio, dem interaktiven Programm, das die Theorie der quadratischen Gleichungen anschaulich macht.  Ändern Sie die Koeffizienten der allgemeinen Gleichung, und der Graph zeigt die neuen Werte.  Lösungen und faktorisierte Form werden automatisch berechnet. </translation>
     </message>
     <message>
         <source>For help in understanding the operation of this program, click on any  highlighted  text or on the graph.  A text box with scroll bars will appear.  When finished, just click the text box or click another area of interest.</source>
-        <translation>Eine Erklärung erhalten Sie mit einem Klick auf einen  hervorgehobenen  Text oder auf den Graphen.  Es erscheint ein Textfeld mit Bildlaufleiste.  Ein Klick in das Textfeld schließt es; ein Klick auf ein anderes Feld zeigt dessen Erklärung.</translation>
+        <translation>Eine Erklärung erhalten Sie mit einem Klick auf einen  hervorgehobenen  Text oder auf den Graphen.  Es erscheint ein Textfeld mit Bildlaufleiste.  Ein Klick in das Textfeld schließt es; ein Klick auf einen anderen hervorgehobenen Text zeigt dessen Erklärung.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -282,23 +282,23 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source> y = a.x² + b.x + c</source>
-        <translation> y = a.x² + b.x + c</translation>
+        <translation> y = a·x² + b·x + c</translation>
     </message>
     <message>
         <source> y = a.x² + b.x</source>
-        <translation> y = a.x² + b.x</translation>
+        <translation> y = a·x² + b·x</translation>
     </message>
     <message>
         <source> y = a.x² + c</source>
-        <translation> y = a.x² + c</translation>
+        <translation> y = a·x² + c</translation>
     </message>
     <message>
         <source> y = a.x²</source>
-        <translation> y = a.x²</translation>
+        <translation> y = a·x²</translation>
     </message>
     <message>
         <source> y = b.x + c</source>
-        <translation> y = b.x + c</translation>
+        <translation> y = b·x + c</translation>
     </message>
     <message>
         <source>x ²</source>
@@ -321,40 +321,40 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <translation>Quadratische Gleichungen können verschiedene Formen haben,  je nachdem, ob einer der Koeffizienten a, b oder c null ist.  Eine ausführliche Beschreibung dieser Formen erhalten Sie mit einem Klick auf die Gleichungen darunter.</translation>
     </message>
     <message>
-        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b² - 4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
-        <translation>Bei dieser Form der quadratischen Gleichung sind die Koeffizienten a, b und c alle von null verschieden.  Die Nullstellen können einen Realteil, einen Imaginärteil oder beides haben, je nach dem Wert der Diskriminante b² - 4ac.  Ist sie positiv oder null, haben die Nullstellen nur einen Realteil; ist sie negativ, haben sie einen Imaginärteil.  Beim Programmstart ist a=1, b=1 und c=1.  Die Nullstellen sind dann komplex, mit Real- und Imaginärteil.  Stellen Sie nun b mit der Bildlaufleiste auf den Wert 3.  Jetzt sind die Nullstellen reelle Zahlen.</translation>
+        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b²&#xa0;−&#xa0;4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
+        <translation>Bei dieser Form der quadratischen Gleichung sind die Koeffizienten a, b und c alle von null verschieden.  Die Lösungen können einen Realteil, einen Imaginärteil oder beides haben, je nach dem Wert der Diskriminante b²&#xa0;−&#xa0;4ac.  Ist sie positiv oder null, haben die Lösungen nur einen Realteil; ist sie negativ, haben sie einen Imaginärteil.  Beim Programmstart ist a=1, b=1 und c=1.  Die Lösungen sind dann komplex, mit Real- und Imaginärteil.  Stellen Sie nun b mit der Bildlaufleiste auf den Wert 3.  Jetzt sind die Lösungen reelle Zahlen.</translation>
     </message>
     <message>
-        <source>For this quadratic type, c = 0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x = 0, y = 0).</source>
-        <translation>Bei dieser Form ist c = 0.  Setzen Sie c in der Gleichung auf 0 und verändern Sie den Wert von b.  Eine der Nullstellen ist immer null.  Außerdem geht der Graph der Gleichung immer durch den Ursprung (x = 0, y = 0).</translation>
+        <source>For this quadratic type, c&#xa0;=&#xa0;0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x&#xa0;=&#xa0;0,&#xa0;y&#xa0;=&#xa0;0).</source>
+        <translation>Bei dieser Form ist c&#xa0;=&#xa0;0.  Setzen Sie c in der Gleichung auf 0 und verändern Sie den Wert von b.  Eine der Nullstellen ist immer null.  Außerdem geht der Graph der Gleichung immer durch den Ursprung (x&#xa0;=&#xa0;0,&#xa0;y&#xa0;=&#xa0;0).</translation>
     </message>
     <message>
-        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a = 1 and c = -4), the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a = 1, b= 0 and c = 2 or any other positive value.</source>
-        <translation>Bei dieser Form der quadratischen Gleichung ist der Koeffizient b null.  Haben a und c verschiedene Vorzeichen (zum Beispiel a = 1 und c = -4), so sind die Nullstellen Gegenzahlen: gleicher Betrag, entgegengesetztes Vorzeichen.  Stellen Sie zum Ausprobieren a = 1, b = 0 und c = -4 oder einen anderen negativen Wert ein.  Haben a und c dasselbe Vorzeichen, so sind die Nullstellen rein imaginär (ohne Realteil).  Stellen Sie dazu a = 1, b = 0 und c = 2 oder einen anderen positiven Wert ein.</translation>
+        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a&#xa0;=&#xa0;1 and c&#xa0;=&#xa0;−4), the roots are equal and opposite.  Try setting a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 and c&#xa0;=&#xa0;−4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 and c&#xa0;=&#xa0;2 or any other positive value.</source>
+        <translation>Bei dieser Form der quadratischen Gleichung ist der Koeffizient b null.  Haben a und c verschiedene Vorzeichen (zum Beispiel a&#xa0;=&#xa0;1 und c&#xa0;=&#xa0;−4), so sind die Nullstellen Gegenzahlen: gleicher Betrag, entgegengesetztes Vorzeichen.  Stellen Sie zum Ausprobieren a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 und c&#xa0;=&#xa0;−4 oder einen anderen negativen Wert ein.  Haben a und c dasselbe Vorzeichen, so sind die Lösungen rein imaginär (ohne Realteil).  Stellen Sie dazu a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 und c&#xa0;=&#xa0;2 oder einen anderen positiven Wert ein.</translation>
     </message>
     <message>
-        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and the roots are always 0, 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;  Note that the plot always passes through the origin (0, 0) and is symettrical about the &apos;y&apos; axis.</source>
-        <translation>Dies ist die einfachste Form der quadratischen Gleichung.  b und c sind beide null, und die Nullstellen sind immer 0 und 0.  Setzen Sie b und c auf null und verändern Sie den Wert von a.  Die Parabel geht immer durch den Ursprung (0, 0) und ist symmetrisch zur y-Achse.</translation>
+        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and there is always a double root at 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;.  Note that the plot always passes through the origin (0,&#xa0;0) and is symmetrical about the &apos;y&apos; axis.</source>
+        <translation>Dies ist die einfachste Form der quadratischen Gleichung.  b und c sind beide null, und x&#xa0;=&#xa0;0 ist immer doppelte Nullstelle.  Setzen Sie b und c auf null und verändern Sie den Wert von a.  Die Parabel geht immer durch den Ursprung (0&#xa0;|⁠&#xa0;0) und ist symmetrisch zur y-Achse.</translation>
     </message>
     <message>
-        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y = m.x +b.</source>
-        <translation>Dies ist eigentlich keine quadratische Gleichung, denn es fehlt das Glied mit x².  Ist a auf null gesetzt, so ist der Graph eine Gerade; damit lassen sich Geradengleichungen der Form y = m.x + b wiederholen.</translation>
+        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y&#xa0;=&#xa0;b·x&#xa0;+&#xa0;c, where b is the slope and c the y-intercept.</source>
+        <translation>Dies ist eigentlich keine quadratische Gleichung, denn es fehlt das Glied mit x².  Ist a auf null gesetzt, so ist der Graph eine Gerade; damit lassen sich Geradengleichungen der Form y&#xa0;=&#xa0;b·x&#xa0;+&#xa0;c wiederholen: b ist die Steigung, c der y-Achsenabschnitt.</translation>
     </message>
     <message>
-        <source>This is the standard form of a quadratic equation (ax² + bx + c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
-        <translation>Dies ist die allgemeine Form einer quadratischen Gleichung (ax² + bx + c).  Mit den Bildlaufleisten darunter stellen Sie die Koeffizienten der Gleichung ein.  Die Schrittweite wählen Sie mit 0.1, 1 oder 10.  Die Koeffizienten lassen sich auch direkt ändern: in das Feld des Koeffizienten klicken und den Wert bearbeiten.  Mit „Hinein“ und „Heraus“ neben „Zoom“ vergrößern oder verkleinern Sie die Ansicht.</translation>
+        <source>This is the standard form of a quadratic equation (ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
+        <translation>Dies ist die allgemeine Form einer quadratischen Gleichung (ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c).  Mit den Bildlaufleisten darunter stellen Sie die Koeffizienten der Gleichung ein.  Die Schrittweite wählen Sie mit 0.1, 1 oder 10.  Die Koeffizienten lassen sich auch direkt ändern: in das Feld des Koeffizienten klicken und den Wert bearbeiten.  Dezimalzahlen können Sie mit Punkt oder Komma eingeben: 0.5 und 0,5 bedeuten beide ein Halb, und das Programm zeigt die Zahl mit Punkt.  Mit „Größer“ und „Kleiner“ neben „Zoom“ vergrößern oder verkleinern Sie die Ansicht.</translation>
     </message>
     <message>
-        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y = 0.  The roots can be real or complex, meaning that they have imaginary parts as well as real parts.  Imaginary in this context means a real number multiplied by the square root of -1, represented by &apos;i&apos;.  For example, when the values of the coefficients a, b, and c all = 1, as they are when you first start the program, you can see that the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation above can be used to calculate the roots.</source>
-        <translation>Die Nullstellen, die Lösungen der quadratischen Gleichung, sind die Werte von x, die, in die Gleichung eingesetzt, y = 0 ergeben.  Die Nullstellen können reell oder komplex sein; komplex heißt, dass sie neben dem Realteil auch einen Imaginärteil haben.  Imaginär bedeutet hier: eine reelle Zahl multipliziert mit der Wurzel aus -1, geschrieben als i.  Sind zum Beispiel die Koeffizienten a, b und c alle = 1, wie beim Programmstart, so sind die Nullstellen komplex (x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  Mit der Lösungsformel oben lassen sich die Nullstellen berechnen.</translation>
+        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y&#xa0;=&#xa0;0.  The roots can be real or complex, meaning that they have an imaginary part and may also have a real part.  Imaginary in this context means a real number multiplied by &apos;i&apos;, with i²&#xa0;=&#xa0;−1.  For example, when the values of the coefficients a, b, and c all&#xa0;=&#xa0;1, as they are when you first start the program, you can see that the roots are complex (x1&#xa0;=&#xa0;−0.50&#xa0;+&#xa0;0.87i, x2&#xa0;=&#xa0;−0.50&#xa0;−&#xa0;0.87i).  The equation above can be used to calculate the roots.</source>
+        <translation>Die Lösungen der quadratischen Gleichung sind die Werte von x, die, in die Gleichung eingesetzt, y&#xa0;=&#xa0;0 ergeben.  Die Lösungen können reell oder komplex sein; komplex heißt, dass sie einen Imaginärteil haben, zu dem auch ein Realteil kommen kann.  Imaginär bedeutet hier: eine reelle Zahl mal i, der Zahl mit i²&#xa0;=&#xa0;−1.  Sind zum Beispiel die Koeffizienten a, b und c alle gleich 1, wie beim Programmstart, so sind die Lösungen komplex (x1&#xa0;=&#xa0;−0.50&#xa0;+&#xa0;0.87i, x2&#xa0;=&#xa0;−0.50&#xa0;−&#xa0;0.87i).  Mit der Lösungsformel oben lassen sich die Lösungen berechnen.</translation>
     </message>
     <message>
-        <source>The factors of a quadratic equation are the expressions in the form (x + x1)(x + x2) that, when multiplied together, give the quadratic equation in the form x² + bx/a + c/a.</source>
-        <translation>Die Linearfaktoren einer quadratischen Gleichung sind die Ausdrücke der Form (x + x1)(x + x2), deren Produkt die quadratische Gleichung in der Normalform x² + bx/a + c/a ergibt.</translation>
+        <source>The factors of a quadratic equation are the expressions in the form (x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) that, when multiplied together, give x²&#xa0;+&#xa0;(b/⁠a)x&#xa0;+&#xa0;c/⁠a; multiplied by a, as in the factored form a(x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) below, they give the quadratic equation ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c.</source>
+        <translation>Die faktorisierte Form einer quadratischen Gleichung ist a(x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2), mit den Lösungen x1 und x2.  Das Produkt (x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) ergibt die Normalform x²&#xa0;+&#xa0;(b/⁠a)x&#xa0;+&#xa0;c/⁠a, mal a ergibt es ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c.</translation>
     </message>
     <message>
-        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependant variable) and the horizontal axis is the &apos;x&apos; value (independant variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The roots of the equation are where the graph crosses the x-axis (y = 0).  If the graph does not cross the x-axis, the roots are complex.</source>
-        <translation>Dies ist der Graph der Gleichung darunter.  Die senkrechte Achse zeigt den Wert y (abhängige Variable), die waagerechte Achse den Wert x (unabhängige Variable).  Wenn Sie die Koeffizienten a, b und c der Gleichung mit den Bildlaufleisten ändern, zeichnet der Graph die neuen Werte.  Die Schrittweite (der Betrag, um den sich die Koeffizienten ändern) können Sie auf 0.1, 1 oder 10 stellen.  Mit dem Zoom vergrößern oder verkleinern Sie die Ansicht.  Die Nullstellen der Gleichung liegen dort, wo der Graph die x-Achse schneidet (y = 0).  Schneidet der Graph die x-Achse nicht, sind die Nullstellen komplex.</translation>
+        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependent variable) and the horizontal axis is the &apos;x&apos; value (independent variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The real roots of the equation are where the graph crosses or touches the x-axis (y&#xa0;=&#xa0;0).  If the graph is a parabola that never meets the x-axis, the roots are complex.</source>
+        <translation>Dies ist der Graph der Gleichung darunter.  Die senkrechte Achse zeigt den Wert y (abhängige Variable), die waagerechte Achse den Wert x (unabhängige Variable).  Wenn Sie die Koeffizienten a, b und c der Gleichung mit den Bildlaufleisten ändern, wird der Graph neu gezeichnet.  Die Schrittweite (der Betrag, um den sich die Koeffizienten ändern) können Sie auf 0.1, 1 oder 10 stellen.  Mit dem Zoom vergrößern oder verkleinern Sie die Ansicht.  Die Nullstellen sind die x-Werte, an denen der Graph die x-Achse schneidet oder berührt (y&#xa0;=&#xa0;0).  Hat die Parabel keinen Punkt mit der x-Achse gemeinsam, so hat die Gleichung komplexe Lösungen.</translation>
     </message>
     <message>
         <source>coefficient a</source>
@@ -382,15 +382,15 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
     </message>
     <message>
         <source>first root</source>
-        <translation>erste Nullstelle</translation>
+        <translation>erste Lösung</translation>
     </message>
     <message>
         <source>second root</source>
-        <translation>zweite Nullstelle</translation>
+        <translation>zweite Lösung</translation>
     </message>
     <message>
         <source>factored form</source>
-        <translation>Linearfaktorzerlegung</translation>
+        <translation>faktorisierte Form</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -409,8 +409,8 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <translation>Schatten der Erklärung</translation>
     </message>
     <message>
-        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, over 2a</source>
-        <translation>Lösungsformel: x gleich minus b plus oder minus die Wurzel aus b Quadrat minus 4ac, geteilt durch 2a</translation>
+        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, all over 2a</source>
+        <translation>Lösungsformel: x gleich minus b plus oder minus die Wurzel aus b Quadrat minus 4ac, das Ganze geteilt durch 2a</translation>
     </message>
     <message>
         <source>Click or press Space to close the explanation.</source>

@@ -245,7 +245,7 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
     <message>
         <source>Factors</source>
-        <translation>Factores</translation>
+        <translation>Factorización</translation>
     </message>
     <message>
         <source>+y</source>
@@ -265,7 +265,7 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
     <message>
         <source>Welcome to Parabolix Studio, the interactive program that visually demonstrates the theory of quadratic equations.  Change the coefficients of the general quadratic equation and the graph plots the new values.  Roots and factors of the equation are automatically calculated. </source>
-        <translation>Bienvenido a Parabolix Studio, el programa interactivo que muestra de forma visual la teoría de las ecuaciones cuadráticas.  Cambie los coeficientes de la ecuación general y la gráfica dibuja los nuevos valores.  Las raíces y los factores se calculan automáticamente. </translation>
+        <translation>Bienvenido a Parabolix Studio, el programa interactivo que muestra de forma visual la teoría de las ecuaciones cuadráticas.  Cambie los coeficientes de la ecuación general y la gráfica se redibuja con los nuevos valores.  Las raíces y los factores se calculan automáticamente. </translation>
     </message>
     <message>
         <source>For help in understanding the operation of this program, click on any  highlighted  text or on the graph.  A text box with scroll bars will appear.  When finished, just click the text box or click another area of interest.</source>
@@ -281,23 +281,23 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
     <message>
         <source> y = a.x² + b.x + c</source>
-        <translation> y = a.x² + b.x + c</translation>
+        <translation> y = a·x² + b·x + c</translation>
     </message>
     <message>
         <source> y = a.x² + b.x</source>
-        <translation> y = a.x² + b.x</translation>
+        <translation> y = a·x² + b·x</translation>
     </message>
     <message>
         <source> y = a.x² + c</source>
-        <translation> y = a.x² + c</translation>
+        <translation> y = a·x² + c</translation>
     </message>
     <message>
         <source> y = a.x²</source>
-        <translation> y = a.x²</translation>
+        <translation> y = a·x²</translation>
     </message>
     <message>
         <source> y = b.x + c</source>
-        <translation> y = b.x + c</translation>
+        <translation> y = b·x + c</translation>
     </message>
     <message>
         <source>x ²</source>
@@ -320,40 +320,40 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <translation>Las ecuaciones cuadráticas pueden tener varias formas,  según que alguno de los coeficientes a, b o c sea cero.  Para ver una descripción detallada de cada forma, haga clic en las ecuaciones de abajo.</translation>
     </message>
     <message>
-        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b² - 4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
-        <translation>En esta forma de la ecuación cuadrática, los coeficientes a, b y c son todos distintos de cero.  Las raíces pueden tener parte real, parte imaginaria o ambas, según el valor del discriminante b² - 4ac.  Si es positivo o cero, las raíces solo tienen parte real; si es negativo, tienen parte imaginaria.  Al iniciar el programa, a=1, b=1 y c=1.  Observe que las raíces son complejas, con parte real e imaginaria.  Ahora lleve b con la barra de desplazamiento hasta el valor 3.  Las raíces son ahora números reales.</translation>
+        <source>The &apos;a,&apos; &apos;b,&apos; and &apos;c&apos; coefficients are all non-zero for this form of the quadratic equation.  The roots can have real or imaginary parts or both, depending on the value of b²&#xa0;−&#xa0;4ac.  If the value is positive or zero, the roots have only real parts; if the value is negative, the roots have imaginary parts.  When the program first starts up, a=1, b=1 and c=1.  Note that the roots are complex, with real and imaginary parts.  Now try changing the value of &apos;b&apos; by scrolling to the value 3.  The roots are now real numbers.</source>
+        <translation>En esta forma de la ecuación cuadrática, los coeficientes a, b y c son todos distintos de cero.  Las raíces pueden tener parte real, parte imaginaria o ambas, según el valor del discriminante b²&#xa0;−&#xa0;4ac.  Si es positivo o cero, las raíces solo tienen parte real; si es negativo, tienen parte imaginaria.  Al iniciar el programa, a=1, b=1 y c=1.  Observe que las raíces son complejas, con parte real e imaginaria.  Ahora lleve b con la barra de desplazamiento hasta el valor 3.  Las raíces son ahora números reales.</translation>
     </message>
     <message>
-        <source>For this quadratic type, c = 0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x = 0, y = 0).</source>
-        <translation>En esta forma, c = 0.  Ponga c a 0 en la ecuación y pruebe a cambiar el valor de b.  Observe que una de las raíces es siempre cero.  Observe también que la gráfica de la ecuación pasa siempre por el origen (x = 0, y = 0).</translation>
+        <source>For this quadratic type, c&#xa0;=&#xa0;0.  Set the value of &apos;c&apos; in the equation to 0 and try changing the value of &apos;b.&apos;  Note that one root is always zero.  Note also that the graph of the equation always passes through the origin (x&#xa0;=&#xa0;0,&#xa0;y&#xa0;=&#xa0;0).</source>
+        <translation>En esta forma, c&#xa0;=&#xa0;0.  Haga c&#xa0;=&#xa0;0 en la ecuación y cambie el valor de b.  Observe que una de las raíces es siempre cero.  Observe también que la gráfica de la ecuación pasa siempre por el origen (x&#xa0;=&#xa0;0,&#xa0;y&#xa0;=&#xa0;0).</translation>
     </message>
     <message>
-        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a = 1 and c = -4), the roots are equal and opposite.  Try setting a = 1, b = 0 and c = -4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a = 1, b= 0 and c = 2 or any other positive value.</source>
-        <translation>En esta forma de la ecuación cuadrática, el coeficiente b es cero.  Si a y c tienen signos distintos (por ejemplo, a = 1 y c = -4), las raíces son opuestas: el mismo valor con signo contrario.  Pruebe con a = 1, b = 0 y c = -4 o cualquier otro valor negativo para verlo.  Si a y c tienen el mismo signo, las raíces son imaginarias puras (sin parte real).  Para verlo, ponga a = 1, b = 0 y c = 2 o cualquier otro valor positivo.</translation>
+        <source>In this form of the quadratic equation, the value of the &apos;b&apos; coefficient is zero.  If &apos;a&apos; and &apos;c&apos; have different signs (for example, a&#xa0;=&#xa0;1 and c&#xa0;=&#xa0;−4), the roots are equal and opposite.  Try setting a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 and c&#xa0;=&#xa0;−4 or any other negative value to demonstrate this type.  If the signs of &apos;a&apos; and &apos;c&apos; are the same, the roots will be imaginary only (no real part).  To demonstrate this, set a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 and c&#xa0;=&#xa0;2 or any other positive value.</source>
+        <translation>En esta forma de la ecuación cuadrática, el coeficiente b es cero.  Si a y c tienen signos distintos (por ejemplo, a&#xa0;=&#xa0;1 y c&#xa0;=&#xa0;−4), las raíces son opuestas: el mismo valor con signo contrario.  Pruebe con a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 y c&#xa0;=&#xa0;−4 o cualquier otro valor negativo para verlo.  Si a y c tienen el mismo signo, las raíces son imaginarias puras (sin parte real).  Para verlo, ponga a&#xa0;=&#xa0;1, b&#xa0;=&#xa0;0 y c&#xa0;=&#xa0;2 o cualquier otro valor positivo.</translation>
     </message>
     <message>
-        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and the roots are always 0, 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;  Note that the plot always passes through the origin (0, 0) and is symettrical about the &apos;y&apos; axis.</source>
-        <translation>Esta es la más sencilla de todas las formas cuadráticas.  b y c son ambos cero y las raíces son siempre 0 y 0.  Ponga b y c a cero y cambie el valor de a.  Observe que la parábola pasa siempre por el origen (0, 0) y es simétrica respecto del eje y.</translation>
+        <source>This is the simplest of all the quadratic types.  &apos;b&apos; and &apos;c&apos; are both zero and there is always a double root at 0.  Set &apos;b&apos; and &apos;c&apos; to zero and change the value of &apos;a&apos;.  Note that the plot always passes through the origin (0,&#xa0;0) and is symmetrical about the &apos;y&apos; axis.</source>
+        <translation>Esta es la más sencilla de todas las formas cuadráticas.  Aquí b y c valen cero: x&#xa0;=&#xa0;0 es siempre raíz doble.  Haga b&#xa0;=&#xa0;0 y c&#xa0;=&#xa0;0 y cambie el valor de a.  Observe que la parábola pasa siempre por el origen (0,&#xa0;0) y es simétrica respecto del eje y.</translation>
     </message>
     <message>
-        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y = m.x +b.</source>
-        <translation>En realidad no es una ecuación cuadrática, porque no tiene término en x².  Si a vale cero, la gráfica es una recta; aun así, puede servir para repasar las ecuaciones de la recta de la forma y = m.x + b.</translation>
+        <source>This is not really a quadratic equation, because there is no x-squared value.  If &apos;a&apos; is set to zero, the plot is a straight line; however you might find this useful in reviewing line graphs for line equations of the form y&#xa0;=&#xa0;b·x&#xa0;+&#xa0;c, where b is the slope and c the y-intercept.</source>
+        <translation>En realidad no es una ecuación cuadrática, porque no tiene término en x².  Si a vale cero, la gráfica es una recta; aun así, puede servir para repasar las ecuaciones de la recta de la forma y&#xa0;=&#xa0;b·x&#xa0;+&#xa0;c: b es la pendiente y c la ordenada en el origen.</translation>
     </message>
     <message>
-        <source>This is the standard form of a quadratic equation (ax² + bx + c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
-        <translation>Esta es la forma general de una ecuación cuadrática (ax² + bx + c).  Use las barras de desplazamiento de abajo para fijar los valores de los coeficientes.  Elija el incremento entre 0.1, 1 y 10.  También puede cambiar un coeficiente directamente haciendo clic en él y editando su valor.  Con «Ampliar» y «Reducir», junto a «Zoom», acerca o aleja la vista.</translation>
+        <source>This is the standard form of a quadratic equation (ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c).  Use the scroll bars below to set the values of the coefficients of the quadratic equation.  Set the increment by selecting either 0.1, 1 or 10.  Coefficients can also be changed directly by clicking on the coefficient and editing value.  Zoom &apos;In&apos; or &apos;Out&apos; using the &apos;Zoom&apos; Control.</source>
+        <translation>Esta es la forma general de una ecuación cuadrática (ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c).  Use las barras de desplazamiento de abajo para fijar los valores de los coeficientes.  Elija el incremento entre 0.1, 1 y 10.  También puede cambiar un coeficiente directamente haciendo clic en él y editando su valor.  Los decimales se pueden escribir con punto o con coma: 0.5 y 0,5 valen los dos un medio, y el programa muestra el número con punto.  Con «Ampliar» y «Reducir», junto a «Zoom», acerca o aleja la vista.</translation>
     </message>
     <message>
-        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y = 0.  The roots can be real or complex, meaning that they have imaginary parts as well as real parts.  Imaginary in this context means a real number multiplied by the square root of -1, represented by &apos;i&apos;.  For example, when the values of the coefficients a, b, and c all = 1, as they are when you first start the program, you can see that the roots are complex (x1 = -0.50 + 0.87i, x2 = -0.50 -0.87i).  The equation above can be used to calculate the roots.</source>
-        <translation>Las raíces de una ecuación cuadrática son los valores de x que, sustituidos en la ecuación, dan y = 0.  Las raíces pueden ser reales o complejas, es decir, tener parte imaginaria además de parte real.  Imaginario significa aquí un número real multiplicado por la raíz cuadrada de -1, que se representa con i.  Por ejemplo, cuando los coeficientes a, b y c valen todos 1, como al iniciar el programa, las raíces son complejas (x1 = -0.50 + 0.87i, x2 = -0.50 - 0.87i).  La fórmula de arriba sirve para calcular las raíces.</translation>
+        <source>The roots of a quadratic equation are those values of x that, when substituted in the quadratic equation, will make y&#xa0;=&#xa0;0.  The roots can be real or complex, meaning that they have an imaginary part and may also have a real part.  Imaginary in this context means a real number multiplied by &apos;i&apos;, with i²&#xa0;=&#xa0;−1.  For example, when the values of the coefficients a, b, and c all&#xa0;=&#xa0;1, as they are when you first start the program, you can see that the roots are complex (x1&#xa0;=&#xa0;−0.50&#xa0;+&#xa0;0.87i, x2&#xa0;=&#xa0;−0.50&#xa0;−&#xa0;0.87i).  The equation above can be used to calculate the roots.</source>
+        <translation>Las raíces de una ecuación cuadrática son los valores de x que, sustituidos en la ecuación, dan y&#xa0;=&#xa0;0.  Las raíces pueden ser reales o complejas, es decir, tener parte imaginaria y, a veces, también parte real.  Imaginario significa aquí un número real multiplicado por i, el número tal que i²&#xa0;=&#xa0;−1.  Por ejemplo, cuando los coeficientes a, b y c valen todos 1, como al iniciar el programa, las raíces son complejas (x1&#xa0;=&#xa0;−0.50&#xa0;+&#xa0;0.87i, x2&#xa0;=&#xa0;−0.50&#xa0;−&#xa0;0.87i).  La fórmula de arriba sirve para calcular las raíces.</translation>
     </message>
     <message>
-        <source>The factors of a quadratic equation are the expressions in the form (x + x1)(x + x2) that, when multiplied together, give the quadratic equation in the form x² + bx/a + c/a.</source>
-        <translation>Los factores de una ecuación cuadrática son las expresiones de la forma (x + x1)(x + x2) cuyo producto da la ecuación cuadrática en la forma x² + bx/a + c/a.</translation>
+        <source>The factors of a quadratic equation are the expressions in the form (x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) that, when multiplied together, give x²&#xa0;+&#xa0;(b/⁠a)x&#xa0;+&#xa0;c/⁠a; multiplied by a, as in the factored form a(x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) below, they give the quadratic equation ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c.</source>
+        <translation>La forma factorizada es a(x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2), donde x1 y x2 son las raíces; el producto (x&#xa0;−&#xa0;x1)⁠(x&#xa0;−&#xa0;x2) da x²&#xa0;+&#xa0;(b/⁠a)x&#xa0;+&#xa0;c/⁠a, y multiplicado por a da ax²&#xa0;+&#xa0;bx&#xa0;+&#xa0;c.</translation>
     </message>
     <message>
-        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependant variable) and the horizontal axis is the &apos;x&apos; value (independant variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The roots of the equation are where the graph crosses the x-axis (y = 0).  If the graph does not cross the x-axis, the roots are complex.</source>
-        <translation>Esta es la gráfica de la ecuación de abajo.  El eje vertical es el valor y (variable dependiente) y el eje horizontal el valor x (variable independiente).  Al cambiar los coeficientes a, b y c de la ecuación con las barras de desplazamiento, la gráfica se redibuja con los nuevos valores.  Si lo desea, puede cambiar el incremento (la cantidad en que cambian los coeficientes) a 0.1, 1 o 10.  También puede ampliar o reducir la vista con el zoom para ver mejor la gráfica.  Las raíces de la ecuación están donde la gráfica corta el eje x (y = 0).  Si la gráfica no corta el eje x, las raíces son complejas.</translation>
+        <source>This is the graph of the equation below.  The vertical axis is the &apos;y&apos; value (dependent variable) and the horizontal axis is the &apos;x&apos; value (independent variable).  As you change the &apos;a,&apos; &apos;b&apos; and &apos;c&apos; coefficients in the equation using the scroll controls, the graph will change to plot the new values.  If you wish, you can change the increment (the amount by which the coefficients change) to 0.1, 1 or 10.  You can also &apos;zoom&apos; in or out to get a better view of the plot.  The real roots of the equation are where the graph crosses or touches the x-axis (y&#xa0;=&#xa0;0).  If the graph is a parabola that never meets the x-axis, the roots are complex.</source>
+        <translation>Esta es la gráfica de la ecuación de abajo.  El eje vertical es el valor y (variable dependiente) y el eje horizontal el valor x (variable independiente).  Al cambiar los coeficientes a, b y c de la ecuación con las barras de desplazamiento, la gráfica se redibuja con los nuevos valores.  Si lo desea, puede cambiar el incremento (la cantidad en que cambian los coeficientes) a 0.1, 1 o 10.  También puede ampliar o reducir la vista con el zoom para ver mejor la gráfica.  Las raíces reales de la ecuación son los valores de x donde la gráfica corta o toca el eje x (y&#xa0;=&#xa0;0); si la gráfica es una parábola que no llega al eje x, las raíces son complejas.</translation>
     </message>
     <message>
         <source>coefficient a</source>
@@ -369,7 +369,7 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
     </message>
     <message>
         <source>%1 = %2; step %3</source>
-        <translation>%1 = %2; paso %3</translation>
+        <translation>%1 = %2; incremento %3</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -408,8 +408,8 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <translation>Sombra de la explicación</translation>
     </message>
     <message>
-        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, over 2a</source>
-        <translation>Fórmula general: x es igual a menos b más o menos la raíz cuadrada de b al cuadrado menos 4ac, entre 2a</translation>
+        <source>Quadratic formula: x equals minus b plus or minus the square root of b squared minus 4ac, all over 2a</source>
+        <translation>Fórmula general: x es igual a menos b más o menos la raíz cuadrada de b al cuadrado menos 4ac, todo ello entre 2a</translation>
     </message>
     <message>
         <source>Click or press Space to close the explanation.</source>
@@ -605,7 +605,7 @@ es un enlace a un archivo que no existe.</translation>
     </message>
     <message>
         <source>The printer reported an error, so the page may not have been printed.</source>
-        <translation>La impresora informó de un error; puede que la página no se haya impreso.</translation>
+        <translation>La impresora notificó un error; puede que la página no se haya impreso.</translation>
     </message>
     <message>
         <source>The page could not be written out, so it was not printed.</source>

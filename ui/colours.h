@@ -16,5 +16,9 @@ inline const QColor midGrey { 127, 127, 127 };
 // The window-text colour of a Windows desktop in its standard colours, black, fixed here so
 // that the labels read the same in every desktop theme.
 inline const QColor windowText { 0, 0, 0 };
+// The text of an unavailable entry or button: grey enough to tell it from the black of an
+// available one, dark enough to read at 5:1 on the light grey of a window or a button
+// (the mid grey of Windows reads at 2:1 there).
+inline const QColor unavailableText { 72, 72, 72 };
 
 } // namespace Colours

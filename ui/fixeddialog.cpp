@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/palettes.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -16,9 +17,7 @@ void prepare(QWidget *window, const char *objectName)
 {
     window->setObjectName(QString::fromLatin1(objectName));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Colours::lightGrey);
-    window->setPalette(palette);
+    Palettes::fix(window);
 }
 
 QWidget *createClient(QMainWindow *window)

@@ -1,9 +1,9 @@
 #include "ui/label.h"
 
+#include "ui/focusframe.h"
 #include "ui/pressableaccessible.h"
 
 #include <QMetaMethod>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -62,13 +62,7 @@ void Label::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // One pixel inside the edge, clear of the caption, which starts further in. The mark is the
-    // keyboard's state, not the window's content: a recording for the printer leaves it out.
+    // Along the edge, clear of the caption, which starts further in.
     QPainter painter(this);
-    const QPaintEngine::Type engine = painter.paintEngine()->type();
-    if (engine == QPaintEngine::Picture || engine == QPaintEngine::Pdf)
-        return;
-    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FocusFrame::paint(painter, this, rect().adjusted(0, 0, -1, -1));
 }

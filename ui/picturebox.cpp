@@ -1,5 +1,6 @@
 #include "ui/picturebox.h"
 
+#include "ui/focusframe.h"
 #include "ui/pressableaccessible.h"
 
 #include <QMetaMethod>
@@ -116,6 +117,9 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    // Two pixels inside the interior: its owner may lay lines along the edge (the graph's
+    // sunk edge), which would hide a frame on the edge itself.
+    FocusFrame::paint(painter, this, interior().adjusted(2, 2, -3, -3));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -19,9 +19,11 @@
 // box for a file): its mapping is the only conversion from user coordinates to pixels.
 //
 // A click is a press and release of the left mouse button, or Space or Enter while the box
-// has the focus. Towards a screen reader the box is one picture: its owner gives it a name
-// and a description, the labels inside it are not read one by one, and it offers a press
-// action while anything listens to its clicks.
+// has the focus. A box that takes the focus shows it by a dotted frame inside its edge, in its
+// palette's text colour (WindowText), which its owner sets to stand out from the background.
+// Towards a screen reader the box is one picture: its owner gives it a name and a description, the
+// labels inside it are not read one by one, and it offers a press action while anything listens to
+// its clicks.
 //
 // The box knows nothing of what it shows; its owner decides what to draw and when.
 class PictureBox : public QWidget {

@@ -1,7 +1,11 @@
 #include "ui/windowplacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 WindowPlacement::WindowPlacement(QWidget *window, const QRect &outerPixels, Sizing sizing)
     : QObject(window)
@@ -23,6 +27,16 @@ WindowPlacement *WindowPlacement::place(QWidget *window, const QRect &outerPixel
     return placement;
 }
 
+QRect WindowPlacement::keptWithin(const QRect &outer, const QRect &available)
+{
+    const auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return { within(outer.left(), outer.width(), available.left(), available.width()),
+        within(outer.top(), outer.height(), available.top(), available.height()), outer.width(),
+        outer.height() };
+}
+
 void WindowPlacement::apply()
 {
     const QRect frame = m_window->frameGeometry();
@@ -36,8 +50,13 @@ void WindowPlacement::apply()
         m_window->setFixedSize(interior);
     else
         m_window->resize(interior);
+    // The screen the place lies on, or the window's own when it lies on none.
+    const QScreen *screen = QGuiApplication::screenAt(m_outer.center());
+    if (!screen)
+        screen = m_window->screen();
+    const QRect place = screen ? keptWithin(m_outer, screen->availableGeometry()) : m_outer;
     // move() places the frame's top-left corner.
-    m_window->move(m_outer.topLeft());
+    m_window->move(place.topLeft());
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)

@@ -4,12 +4,16 @@
 // become U+FFFD). Its first eight bytes are also taken as the bits of a double, for the number
 // texts of values that reading never returns (subnormals, infinities, NaN).
 //
+// The plain form of a text, as the checks build it on their own: each code point whose NFKC
+// form (QString::normalized) is one ASCII character, superscripts and subscripts excepted,
+// replaced by that character, and the minus sign U+2212 by "-".
+//
 // Invariants, each checked with an abort:
 //  1. read(text) is finite and never a negative zero.
-//  2. A text made only of blanks, an optional sign, digits with at most one point and an
-//     optional exponent of up to six digits reads as the correctly rounded double that
-//     std::strtod gives for it without the blanks (beyond the largest double: the largest
-//     double with its sign; a zero: 0).
+//  2. A text whose plain form is made only of blanks, an optional sign, digits with at most
+//     one point and an optional exponent of up to six digits reads as the correctly rounded
+//     double that std::strtod gives for that form without the blanks (beyond the largest
+//     double: the largest double with its sign; a zero: 0).
 //  3. For v = read(text) and both kinds of box (leading the equation or not), the box text
 //     is the sign text ("-" exactly when v < 0; "+" or nothing otherwise), one blank and
 //     the digits of |v|: plain notation ("0", "12.3", ".05", no leading zero, no trailing
@@ -22,7 +26,9 @@
 //  5. The same holds for the digits of the double taken from the input's first bytes, when
 //     it is finite and not negative; NaN, infinities and negative values give a text that
 //     still reads as a finite number.
-//  6. The text repeated to at least 100 000 characters reads as a finite number that is not a
+//  7. Every text reads as its plain form does; with the comma as a decimal mark too, as its
+//     plain form with each comma made a point reads with the point alone.
+//  8. The text repeated to at least 100 000 characters reads as a finite number that is not a
 //     negative zero, within libFuzzer's time limit per input (scripts/fuzz sets it), so
 //     reading never hangs on a long paste. Checked for one input in sixteen, chosen by a hash
 //     of the input so that a failure reproduces: the long text costs as much as fifteen
@@ -46,6 +52,27 @@ namespace {
 bool isBlank(char16_t ch)
 {
     return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n';
+}
+
+QString plainForm(const QString &text)
+{
+    QList<uint> codes = text.toUcs4();
+    for (uint &code : codes) {
+        if (code < 0x80)
+            continue;
+        if (code == U'\u2212') {
+            code = U'-';
+            continue;
+        }
+        const QChar::Decomposition tag = QChar::decompositionTag(code);
+        if (tag == QChar::Super || tag == QChar::Sub)
+            continue;
+        const char32_t one = code;
+        const QString nfkc = QString::fromUcs4(&one, 1).normalized(QString::NormalizationForm_KC);
+        if (nfkc.size() == 1 && nfkc.front().unicode() < 0x80)
+            code = nfkc.front().unicode();
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData()), codes.size());
 }
 
 // The digits of a magnitude in either notation; the groups give the significant digits.
@@ -121,11 +148,24 @@ void checkReadsFinite(const QString &text, double value)
         FuzzInput::printable(text.left(200)).constData());
 }
 
+// Invariant 7: the plain form and the comma.
+void checkPlainForm(const QString &text, const QString &plain, double value)
+{
+    PX_FUZZ_CHECK(NumberText::read(plain) == value, "'%s' reads as %.17g, its plain form as %.17g",
+        FuzzInput::printable(text.left(200)).constData(), value, NumberText::read(plain));
+    QString pointed = plain;
+    pointed.replace(u',', u'.');
+    const double withComma = NumberText::read(text, NumberText::DecimalMark::PointOrComma);
+    PX_FUZZ_CHECK(withComma == NumberText::read(pointed),
+        "'%s' reads with the comma as %.17g, with its commas made points as %.17g",
+        FuzzInput::printable(text.left(200)).constData(), withComma, NumberText::read(pointed));
+}
+
 // Invariant 2: the plain decimal texts, against the C library's correctly rounded reading.
-void checkAgainstStrtod(const QString &text, double value)
+void checkAgainstStrtod(const QString &plain, double value)
 {
     std::string compact;
-    for (const QChar ch : text) {
+    for (const QChar ch : plain) {
         if (ch.unicode() > 127)
             return;
         if (!isBlank(ch.unicode()))
@@ -133,9 +173,9 @@ void checkAgainstStrtod(const QString &text, double value)
     }
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]{0,6})?$"));
-    const QString plain
+    const QString ascii
         = QString::fromLatin1(compact.data(), static_cast<qsizetype>(compact.size()));
-    if (!decimal.match(plain).hasMatch())
+    if (!decimal.match(ascii).hasMatch())
         return;
     double expected = std::strtod(compact.c_str(), nullptr);
     if (std::isinf(expected))
@@ -155,7 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const double value = NumberText::read(text);
     checkReadsFinite(text, value);
-    checkAgainstStrtod(text, value);
+    const QString plain = plainForm(text);
+    checkAgainstStrtod(plain, value);
+    checkPlainForm(text, plain, value);
     checkBoxText(value, true);
     checkBoxText(value, false);
 
