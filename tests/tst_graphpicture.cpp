@@ -111,8 +111,9 @@ void TestGraphPicture::addGraphRows()
     QTest::newRow("straight line") << 0.0 << 2.0 << -1.0 << 1.0 << "y = 2x - 1";
     QTest::newRow("zoomed in") << 1.0 << -3.0 << 2.0 << 0.0625 << "y = x² - 3x + 2";
     QTest::newRow("zoomed out") << 0.3 << -3.0 << 2.0 << 4.0 << "y = 0.3x² - 3x + 2";
-    QTest::newRow("wide equation")
-        << -12345.6 << 98765.4 << -0.125 << 1.0 << "y = -12345.6x² + 98765.4x - 0.125";
+    QTest::newRow("equation wider than the graph")
+        << -123456789.5 << 98765432.25 << -0.0001234 << 1.0
+        << "y = -123456789.5x² + 98765432.25x - 0.0001234";
 }
 
 void TestGraphPicture::pngAtScreenResolutionIsTheGrab_data()
@@ -138,6 +139,9 @@ void TestGraphPicture::pngAtScreenResolutionIsTheGrab()
     QCOMPARE(image.copy(graph), grab());
 
     QCOMPARE(graphPicture.equation(), equation);
+    // A long equation widens the picture, the graph in the middle above it.
+    QCOMPARE(image.width() > 201, equation.size() > 40);
+    QVERIFY(std::abs(graph.left() - (image.width() - 1 - graph.right())) <= 1);
     const QRect strip(0, graph.bottom() + 1, image.width(), image.height() - graph.height());
     int ink = 0;
     int left = image.width();
