@@ -47,6 +47,7 @@ private slots:
     void failureLeavesTheEarlierFile_data();
     void failureLeavesTheEarlierFile();
     void copyPutsThePictureOnTheClipboard();
+    void keyboardFocusIsNotInThePicture();
     void saveAsAsksForTheFileAndTheResolution();
     void windowTakesTheCommandLinesValues_data();
     void windowTakesTheCommandLinesValues();
@@ -423,6 +424,18 @@ void TestGraphPicture::copyPutsThePictureOnTheClipboard()
     QSvgRenderer svg(data->data(QStringLiteral("image/svg+xml")));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), m_window->graphPicture().size()));
+}
+
+// The focus frame belongs to the screen: the picture of a focused graph is the graph's own.
+void TestGraphPicture::keyboardFocusIsNotInThePicture()
+{
+    const QImage unfocused = picture();
+    const QImage grabbed = grab();
+    QWidget *graph = m_window->findChild<QWidget *>(QStringLiteral("picPlot"));
+    graph->setFocus(Qt::TabFocusReason);
+    QVERIFY(graph->hasFocus());
+    QVERIFY(grab() != grabbed); // the frame is shown
+    QCOMPARE(picture(), unfocused);
 }
 
 // The dialog offers the three kinds; a name typed without an ending takes the chosen kind's, and
