@@ -212,6 +212,11 @@ QString fixed2(double value)
     return latin1(text);
 }
 
+QString coordinate(double value)
+{
+    return std::abs(value) < 1e15 ? fixed2(value) : shortNumber(value);
+}
+
 QString shortNumber(double value)
 {
     if (!std::isfinite(value) || value == 0)

@@ -27,6 +27,10 @@ QString number(double value);
 // (12345678901234.56 gives 12345678901234.56, not ...234.60).
 QString fixed2(double value);
 
+// A coordinate of a point of the graph: the form "0.00" of the roots while two decimals stay
+// readable (below 1e15), the three significant digits of shortNumber beyond ("1.27E+31").
+QString coordinate(double value);
+
 // Three significant digits, a half away from zero, plain between 0.0001 and 999999 ("10",
 // "0.625", "0.313"), with an exponent beyond ("1.27E+31", "7.89E-30"). NaN and infinities
 // give "0".

@@ -50,7 +50,7 @@ QString magnitude(double value)
 // decimals would mean dozens of digits, the short form.
 QString point(double value)
 {
-    return std::abs(value) < 1e15 ? DecimalText::fixed2(value) : DecimalText::shortNumber(value);
+    return DecimalText::coordinate(value);
 }
 
 // "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.
