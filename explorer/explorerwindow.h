@@ -1,6 +1,9 @@
 #pragma once
 
 #include "explorer/explanationpopup.h"
+#include "explorer/graphdrawing.h"
+#include "explorer/graphoverlays.h"
+#include "explorer/graphtrace.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -9,6 +12,7 @@
 #include <array>
 
 class AboutWindow;
+class GraphMenu;
 class HelpWindow;
 class Label;
 class PictureBox;
@@ -19,6 +23,7 @@ class QScrollBar;
 class QStyle;
 class QWindow;
 class TextBox;
+class TraceMark;
 
 // The explorer window "px", the program's main window. On one fixed screen laid out in twips
 // it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
@@ -46,6 +51,10 @@ public:
     // The scale s of the graph's visible range: the box shows -10·s to 10·s of both x and y,
     // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
     double rangeScale() const { return m_rangeScale; }
+    // What the graph shows beyond the axes, caption and curve, as its menu and the trace set it.
+    const GraphOverlays &graphOverlays() const { return m_overlays; }
+    // Everything the graph's picture is drawn from, as it is drawn now.
+    GraphScene graphScene() const;
 
     // The fixed texts of the window (explorertexts.cpp).
     static QString windowCaption();
@@ -60,8 +69,15 @@ public:
     static QString explanation(int topic);
     static QString accessibleText(const char *key); // what a screen reader is told
 
+public slots:
+    // The graph as shown (the trace excepted) with its equation beneath, as a picture on the
+    // clipboard, and into a file the user chooses. The graph's menu offers both.
+    void copyGraph();
+    void saveGraphAs();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -103,6 +119,7 @@ private:
     void createZoomButtons();
     void createTitlePanel();
     void createPopup();
+    void createGraphMenu();
 
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});
@@ -124,6 +141,7 @@ private:
     void updateAccessibleTexts();
     void accessibilityActiveChanged(bool active) override;
     void describeItem(const HighlightedItem &item, const QString &explanationText);
+    void describeGraph(); // unless its explanation is open
 
     // Start-up (before the window is first shown), the title drawing, activation and shutdown.
     void setInitialState();
@@ -135,8 +153,20 @@ private:
     // The refresh chain: scroll bars -> coefficients -> graph -> roots and factors.
     void updateCoefficients();
     void plotGraph();
-    void drawAxes();
     void showRootsAndFactors();
+
+    // The graph's menu, its marks, the kept curve and the trace (explorergraph.cpp).
+    void openGraphMenu(const QPoint &at);
+    void onGraphMarksToggled();
+    void onKeepCurveChosen();
+    void onClearKeptCurveChosen();
+    bool onGraphKeyPressed(const QKeyEvent *event);
+    void traceAtPointer(const QPoint &pixel);
+    void moveTrace(GraphTrace::Step step);
+    void hideTrace();
+    void updateTrace();
+    GraphTrace::Point tracePoint() const;
+    QString traceText() const; // empty while the trace is hidden
 
     // The controls' events.
     void onCoefficientBarChanged();
@@ -152,10 +182,14 @@ private:
     std::array<Coefficient, 3> m_coefficients;
     double m_rangeScale = 1;
     bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
+    GraphOverlays m_overlays;
+    bool m_traceFollowsPointer = false; // the pointer put the trace where it is, not the keys
 
     QStyle *m_scrollBarStyle = nullptr;
 
     PictureBox *m_graph = nullptr; // picPlot
+    GraphMenu *m_graphMenu = nullptr;
+    TraceMark *m_traceMark = nullptr;
     PictureBox *m_titlePanel = nullptr; // picTitle
     // The increment options, by the step of the coefficients they choose.
     QRadioButton *m_incrementTenth = nullptr; // optSmll, 0.1
