@@ -82,8 +82,9 @@ bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::ContextMenu: {
         const auto *request = static_cast<QContextMenuEvent *>(event);
-        openGraphMenu(
-            request->reason() == QContextMenuEvent::Mouse ? request->pos() : QPoint(-1, -1));
+        openGraphMenu(request->reason() == QContextMenuEvent::Mouse
+                ? std::optional<QPoint>(request->pos())
+                : std::nullopt);
         return true;
     }
     case QEvent::KeyPress:
@@ -95,15 +96,13 @@ bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The menu opens at the pointer; from the keyboard at the trace, or in the middle of the graph.
-void ExplorerWindow::openGraphMenu(const QPoint &at)
+void ExplorerWindow::openGraphMenu(std::optional<QPoint> pointer)
 {
     if (m_graphMenu->isVisible())
         return;
-    QPoint where = at;
-    if (where.x() < 0)
-        where
-            = m_traceMark->isVisible() ? m_traceMark->centre().toPoint() : m_graph->rect().center();
-    m_graphMenu->popup(m_graph->mapToGlobal(where));
+    const QPoint at = pointer.value_or(
+        m_traceMark->isVisible() ? m_traceMark->centre().toPoint() : m_graph->rect().center());
+    m_graphMenu->popup(m_graph->mapToGlobal(at));
 }
 
 bool ExplorerWindow::onGraphKeyPressed(const QKeyEvent *event)
@@ -111,7 +110,7 @@ bool ExplorerWindow::onGraphKeyPressed(const QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu
         || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        openGraphMenu({ -1, -1 });
+        openGraphMenu(std::nullopt);
         return true;
     }
     // Escape closes an open explanation first (the window's own key), then the trace.

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class AboutWindow;
 class GraphMenu;
@@ -156,7 +157,7 @@ private:
     void showRootsAndFactors();
 
     // The graph's menu, its marks, the kept curve and the trace (explorergraph.cpp).
-    void openGraphMenu(const QPoint &at);
+    void openGraphMenu(std::optional<QPoint> pointer); // from the keys: none
     void onGraphMarksToggled();
     void onKeepCurveChosen();
     void onClearKeptCurveChosen();
