@@ -223,13 +223,17 @@ void ExplorerWindow::updateTrace()
         return;
     }
     const GraphTrace::Point point = tracePoint();
-    const QString text = GraphTrace::text(point);
     const QRectF box(0, 0, m_graph->width() - 1, m_graph->height() - 1);
+    // A point's name goes above its coordinates where the line would not fit in the box.
+    QStringList lines { GraphTrace::text(point) };
+    if (point.kind && m_traceMark->textSize(lines).width() > box.width())
+        lines = QStringList { GraphMarks::name(*point.kind),
+            GraphMarks::coordinates(point.x, point.y) };
     const QPointF centre = GraphDrawing::pixelOf(
         QPointF(10 * point.x.value, -10 * point.y.value), m_rangeScale, m_graph->size());
     const std::vector<QRectF> places = LabelPlacement::place(
-        { { centre, m_traceMark->textSize(text) } }, box, { TraceMark::ringArea(centre) }, {});
-    m_traceMark->showAt(centre, text, places.front());
+        { { centre, m_traceMark->textSize(lines) } }, box, { TraceMark::ringArea(centre) }, {});
+    m_traceMark->showAt(centre, lines, places.front());
 }
 
 QString ExplorerWindow::traceText() const

@@ -21,6 +21,8 @@ const char *const axisText = QT_TRANSLATE_NOOP("GraphMarks", "axis of symmetry %
 const char *const rootsText = QT_TRANSLATE_NOOP("GraphMarks", "roots %1 and %2");
 const char *const noRootsText = QT_TRANSLATE_NOOP("GraphMarks", "no real roots");
 const char *const keptText = QT_TRANSLATE_NOOP("GraphMarks", "kept curve %1");
+//: A point's coordinates, x and y, written as the language writes a pair of numbers.
+const char *const pairText = QT_TRANSLATE_NOOP("GraphMarks", "(%1, %2)");
 
 QString text(const char *source)
 {
@@ -106,7 +108,7 @@ std::vector<Point> points(const Quadratic &equation, const GraphOverlays &overla
 
 QString coordinates(const Quadratic::Value &x, const Quadratic::Value &y)
 {
-    return u'(' + coordinate(x) + QStringLiteral(", ") + coordinate(y) + u')';
+    return text(pairText).arg(coordinate(x), coordinate(y));
 }
 
 QString vertexForm(const Quadratic &equation)

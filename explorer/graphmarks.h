@@ -40,7 +40,8 @@ std::vector<Point> allPoints(const Quadratic &equation, double scale);
 // The points switched on in the overlays, in the same order.
 std::vector<Point> points(const Quadratic &equation, const GraphOverlays &overlays, double scale);
 
-// "(-0.50, 0.75)"; a coordinate beyond a double reads "too large".
+// "(-0.50, 0.75)", the pair written as the language writes one ("(-0.50 | 0.75)" in German);
+// a coordinate beyond a double reads "too large".
 QString coordinates(const Quadratic::Value &x, const Quadratic::Value &y);
 inline QString coordinates(const Point &point)
 {

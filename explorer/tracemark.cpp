@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,21 +27,25 @@ TraceMark::TraceMark(QWidget *graph)
     hide();
 }
 
-void TraceMark::showAt(const QPointF &centre, const QString &text, const QRectF &textPlace)
+void TraceMark::showAt(const QPointF &centre, const QStringList &lines, const QRectF &textPlace)
 {
     m_centre = centre;
-    m_text = text;
+    m_lines = lines;
     m_textPlace = textPlace;
     raise();
     show();
     update();
 }
 
-QSizeF TraceMark::textSize(const QString &text) const
+QSizeF TraceMark::textSize(const QStringList &lines) const
 {
     const QFontMetricsF metrics(font());
-    return { std::ceil(metrics.horizontalAdvance(text)) + 2 * marginPixels + 2,
-        std::ceil(metrics.height()) + 2 * marginPixels };
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return { std::ceil(width) + 2 * marginPixels + 2,
+        std::ceil(metrics.height() + (lines.size() - 1) * metrics.lineSpacing())
+            + 2 * marginPixels };
 }
 
 QRectF TraceMark::ringArea(const QPointF &centre)
@@ -64,6 +69,9 @@ void TraceMark::paintEvent(QPaintEvent *)
     const QRectF box = m_textPlace.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.fillRect(m_textPlace, Colours::navy);
     painter.drawRect(box);
-    painter.drawText(m_textPlace.adjusted(marginPixels + 1, marginPixels, 0, 0),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+    QRectF line = m_textPlace.adjusted(marginPixels + 1, marginPixels, 0, 0);
+    for (const QString &text : m_lines) {
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        line.translate(0, QFontMetricsF(font()).lineSpacing());
+    }
 }

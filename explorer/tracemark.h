@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // The trace on the graph: a ring round the curve's point at the traced x and its coordinates
@@ -18,13 +19,16 @@ class TraceMark : public QWidget {
 public:
     explicit TraceMark(QWidget *graph);
 
-    // Shows the ring centred at the pixel given and the text at its place (pixels of the box).
-    void showAt(const QPointF &centre, const QString &text, const QRectF &textPlace);
-    QString text() const { return m_text; }
+    // Shows the ring centred at the pixel given and the text's lines at their place (pixels of
+    // the box).
+    void showAt(const QPointF &centre, const QStringList &lines, const QRectF &textPlace);
+    // The text shown, its lines joined by a blank.
+    QString text() const { return m_lines.join(u' '); }
     QPointF centre() const { return m_centre; }
+    QRectF textPlace() const { return m_textPlace; }
 
-    // The room the text takes, in pixels, in the graph's font.
-    QSizeF textSize(const QString &text) const;
+    // The room the lines take, in pixels, in the graph's font.
+    QSizeF textSize(const QStringList &lines) const;
     // The pixels the ring covers around its centre.
     static QRectF ringArea(const QPointF &centre);
 
@@ -33,6 +37,6 @@ protected:
 
 private:
     QPointF m_centre;
-    QString m_text;
+    QStringList m_lines;
     QRectF m_textPlace;
 };

@@ -607,8 +607,8 @@ void TestGraphOverlays::textsInEveryLanguageFit_data()
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
-// The menu in the language chosen, and the trace's widest texts (a named point far out) within
-// the plot box.
+// The menu in the language chosen, and the trace at points that matter far out, named in it,
+// within the plot box.
 void TestGraphOverlays::textsInEveryLanguageFit()
 {
     QFETCH(QString, language);
@@ -620,15 +620,29 @@ void TestGraphOverlays::textsInEveryLanguageFit()
     QCOMPARE(keep == QLatin1String("Keep this curve"), language == QLatin1String("en"));
     QVERIFY(!action("clearKeptCurve")->text().isEmpty());
 
-    const int room = plot()->width() - 1;
-    for (GraphMarks::Kind kind :
-        { GraphMarks::Kind::Vertex, GraphMarks::Kind::Root, GraphMarks::Kind::YIntercept }) {
-        const GraphTrace::Point far { { -10, false }, { -100.25, false }, kind };
-        const QString text = GraphTrace::text(far);
-        QVERIFY2(trace()->textSize(text).width() <= room, qPrintable(text));
+    const QRectF box(0, 0, plot()->width() - 1, plot()->height() - 1);
+    const struct {
+        double a, b, c;
+        QList<int> keys;
+        GraphMarks::Kind kind;
+    } farOut[] = {
+        // The vertex (-10, -100.25) at the left edge.
+        { 1, 20, -0.25, { Qt::Key_Home }, GraphMarks::Kind::Vertex },
+        // The y-intercept (0, -100.25), reached from the right.
+        { 1, 0.5, -100.25, { Qt::Key_Right, Qt::Key_Left }, GraphMarks::Kind::YIntercept },
+        // The same on a straight line, back by a division.
+        { 0, 0.5, -100.25, { Qt::Key_PageUp, Qt::Key_PageDown }, GraphMarks::Kind::YIntercept },
+    };
+    for (const auto &point : farOut) {
+        setCoefficients(point.a, point.b, point.c);
+        plot()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Escape);
+        for (int key : point.keys)
+            press(Qt::Key(key));
+        QVERIFY2(
+            trace()->text().startsWith(GraphMarks::name(point.kind)), qPrintable(trace()->text()));
+        QVERIFY2(box.contains(trace()->textPlace()), qPrintable(trace()->text()));
     }
-    const GraphTrace::Point tooLarge { { -10, false }, { 0, true }, std::nullopt };
-    QVERIFY(trace()->textSize(GraphTrace::text(tooLarge)).width() <= room);
     Translations::install(QLocale(QStringLiteral("en")));
 }
 

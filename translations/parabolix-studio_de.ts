@@ -358,6 +358,11 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <source>kept curve %1</source>
         <translation>behaltene Kurve %1</translation>
     </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1 | %2)</translation>
+    </message>
 </context>
 <context>
     <name>GraphMenu</name>

@@ -359,6 +359,11 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <source>kept curve %1</source>
         <translation>curva conservada %1</translation>
     </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>GraphMenu</name>

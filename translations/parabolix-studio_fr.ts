@@ -318,7 +318,7 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     </message>
     <message>
         <source>Trace: %1</source>
-        <translation>Trace : %1</translation>
+        <translation>Trace&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -341,7 +341,7 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation>Marqués : %1.</translation>
+        <translation>Marqués&#xa0;: %1.</translation>
     </message>
     <message>
         <source>axis of symmetry %1</source>
@@ -358,6 +358,11 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
     <message>
         <source>kept curve %1</source>
         <translation>courbe gardée %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1&#xa0;;&#xa0;%2)</translation>
     </message>
 </context>
 <context>
