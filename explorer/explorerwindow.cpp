@@ -5,6 +5,7 @@
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
+#include "explorer/tracemark.h"
 #include "help/helpwindow.h"
 #include "ui/colours.h"
 #include "ui/label.h"
@@ -48,6 +49,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connectControls();
     connectHighlightedItems();
     createMenus();
+    createGraphMenu();
     // The window's designed colours on any desktop, its menus included.
     Palettes::fix(this);
     createTabOrder();
@@ -192,6 +194,17 @@ void ExplorerWindow::onPrintTriggered()
     job->start();
 }
 
+// The graph as a picture for worksheets, on the clipboard or in a file, is written by the
+// pictures' own unit; until it is there, the graph's menu offers both entries and they do
+// nothing.
+void ExplorerWindow::copyGraph()
+{
+}
+
+void ExplorerWindow::saveGraphAs()
+{
+}
+
 // At most one window of each kind: a window already open is brought to the front as it is.
 // Each deletes itself when closed, which clears the pointer, so the next opening builds it anew.
 // A minimized window comes back too, at its place and size, so that choosing the entry again
@@ -326,6 +339,8 @@ ExplorerWindow::~ExplorerWindow()
     for (const Coefficient &coefficient : m_coefficients)
         disconnect(coefficient.box, nullptr, this, nullptr);
     QAccessible::removeActivationObserver(this);
+    // The graph outlives this part of the window by a moment; what it reports then is not ours.
+    m_graph->removeEventFilter(this);
     // Destroyed without being closed (as a test may do): the other windows go with it.
     delete m_about;
     delete m_help;
@@ -343,31 +358,17 @@ void ExplorerWindow::updateCoefficients()
 }
 
 // The single entry point after any change: graph, then roots and factors, of the same a, b, c.
+// The graph's one drawing routine draws the axes, the caption and the curve, and what its menu
+// switched on; the trace follows.
 void ExplorerWindow::plotGraph()
 {
-    const double s = m_rangeScale;
-    m_graph->clear();
-    drawAxes();
-    m_graph->setCurrentPosition(-100 * s, -100 * s);
-    m_graph->printText(unitCaption());
-    const std::vector<PlotSampling::Line> curve = PlotSampling::curve(a(), b(), c(), s);
-    for (const PlotSampling::Line &line : curve)
-        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
-    m_curveDrawn = !curve.empty();
+    m_curveDrawn = GraphDrawing::draw(*m_graph, graphScene());
     showRootsAndFactors();
+    updateTrace();
     // What a screen reader hears follows the drawing; with no reader, it waits until one
     // starts (accessibilityActiveChanged).
     if (QAccessible::isActive())
         updateAccessibleTexts();
-}
-
-void ExplorerWindow::drawAxes()
-{
-    const PlotSampling::Axes axes = PlotSampling::axes(m_rangeScale);
-    for (const PlotSampling::Line &line : axes.lines)
-        m_graph->drawLine(line.x1, line.y1, line.x2, line.y2);
-    for (const PlotSampling::Band &band : axes.bands)
-        m_graph->fillRect(band.left, band.top, band.right, band.bottom);
 }
 
 void ExplorerWindow::showRootsAndFactors()
