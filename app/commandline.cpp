@@ -175,9 +175,9 @@ std::optional<double> rangeScaleOf(const QString &text)
     return scale;
 }
 
-std::optional<CommandLine::Request::Marks> marksOf(const QString &text)
+std::optional<GraphOverlays> marksOf(const QString &text)
 {
-    CommandLine::Request::Marks marks;
+    GraphOverlays marks;
     for (const QString &part : text.split(QLatin1Char(','))) {
         const QString mark = part.trimmed().toLower();
         if (mark == QLatin1String("vertex"))
@@ -411,7 +411,8 @@ int exportGraph(int argc, char *argv[], const Request &request)
     Translations::install();
     const auto [a, b, c] = request.coefficients;
     const GraphPicture picture(
-        GraphBox::drawing(a, b, c, request.rangeScale), GraphSummary::equation(a, b, c));
+        GraphBox::drawing(GraphBox::scene(a, b, c, request.rangeScale, request.marks)),
+        GraphSummary::equation(a, b, c));
     const QString problem = picture.write(request.exportFile, request.dotsPerInch);
     if (problem.isEmpty())
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "explorer/graphoverlays.h"
 #include "explorer/graphpicture.h"
 
 #include <QString>
@@ -23,12 +24,9 @@ namespace CommandLine {
 struct Request {
     std::array<double, 3> coefficients { 1, 1, 1 }; // a, b, c
     double rangeScale = 1; // --zoom z shows -10/z to 10/z: the window's range scale is 1/z
-    // The points that matter to mark on the graph, as the graph's menu switches them on.
-    struct Marks {
-        bool vertexAndAxis = false; // vertex
-        bool roots = false; // roots
-        bool yIntercept = false; // intercept
-    } marks;
+    // The points that matter to mark on the graph, as the graph's menu switches them on: vertex
+    // (with the axis of symmetry), roots, intercept. Nothing else of it is set.
+    GraphOverlays marks;
     QString exportFile; // where to write the picture; empty: open the window
     int dotsPerInch = GraphPicture::defaultDotsPerInch; // a PNG picture's resolution
 };

@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     const auto [a, b, c] = request.coefficients;
     px.setCoefficients(a, b, c);
     px.setRangeScale(request.rangeScale);
+    const GraphOverlays &marks = request.marks;
+    px.setGraphMarks(marks.vertexAndAxis, marks.roots, marks.yIntercept);
     px.show();
     return QApplication::exec();
 }

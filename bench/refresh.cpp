@@ -10,11 +10,19 @@
 //   refresh/window/scale:S  the explorer window's own refresh, offscreen: setting sclA's
 //                           position runs the whole chain, writing the labels included, and
 //                           the plot's own paint that follows (not the rest of the screen)
+//   refresh/everything/scale:S
+//                           the same with everything of the graph's menu switched on: the
+//                           vertex with its axis, the roots and the y-intercept with their
+//                           labels, a kept curve (y = x² + 2x + 1, so that it differs), and
+//                           the trace moved by the keys, which a refresh follows and tells to a
+//                           screen reader
 //
-// The window figure needs nothing of ExplorerWindow but its controls, found by object name:
-// sclA (its change runs updateCoefficients), btnZoomIn and btnZoomOut (to reach a scale) and
-// lblXP (to check that the refresh ran). Until they exist the figure is "n/a". The window's
-// refresh routines stay private; a test hook is not needed.
+// The window figures need nothing of ExplorerWindow but its controls, found by object name:
+// sclA (its change runs updateCoefficients), btnZoomIn and btnZoomOut (to reach a scale),
+// lblXP (to check that the refresh ran), and for everything on the graph's menu entries
+// (showVertex, showRoots, showIntercept, keepCurve) and picPlot for the trace's key. Until they
+// exist the figure is "n/a". The window's refresh routines stay private; a test hook is not
+// needed.
 //
 // The coefficient a alternates between 1 and 1.1 from one refresh to the next, as a scroll
 // bar held down would change it, so no result can be carried over.
@@ -27,7 +35,9 @@
 #include "ui/colours.h"
 #include "ui/picturebox.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -119,7 +129,31 @@ void refreshPlot(benchmark::State &state, double scale)
     state.counters["lines"] = double(box.lineCount());
 }
 
-void refreshWindow(benchmark::State &state, double scale)
+// Switches on everything the graph's menu offers, keeps y = x² + 2x + 1 and moves the trace
+// by a key; returns what is missing for it, or an empty text.
+QString switchEverythingOn(ExplorerWindow &px)
+{
+    for (const char *name : { "showVertex", "showRoots", "showIntercept" }) {
+        auto *entry = BenchSupport::control<QAction>(&px, name);
+        if (!entry)
+            return QStringLiteral("the graph's menu has no %1 yet").arg(QLatin1String(name));
+        entry->setChecked(true);
+    }
+    auto *sclB = BenchSupport::control<QScrollBar>(&px, "sclB");
+    auto *keep = BenchSupport::control<QAction>(&px, "keepCurve");
+    auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
+    if (!sclB || !keep || !picPlot)
+        return QStringLiteral("the graph's menu has no keepCurve yet");
+    sclB->setValue(-20);
+    keep->trigger();
+    sclB->setValue(-10);
+    picPlot->setFocus();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(picPlot, &right);
+    return {};
+}
+
+void refreshWindow(benchmark::State &state, double scale, bool everythingOn)
 {
     ExplorerWindow px;
     px.show();
@@ -130,6 +164,14 @@ void refreshWindow(benchmark::State &state, double scale)
         BenchSupport::notAvailable(state, QStringLiteral("ExplorerWindow has no sclA/lblXP yet"));
         for (auto _ : state) { }
         return;
+    }
+    if (everythingOn) {
+        const QString missing = switchEverythingOn(px);
+        if (!missing.isEmpty()) {
+            BenchSupport::notAvailable(state, missing);
+            for (auto _ : state) { }
+            return;
+        }
     }
     const QString zoomProblem = BenchSupport::zoomTo(&px, scale);
     if (!zoomProblem.isEmpty()) {
@@ -149,16 +191,29 @@ void refreshWindow(benchmark::State &state, double scale)
     }
     // The plot records its drawing and replays it when it is painted; the refresh is counted
     // with the plot's own paint (into an image, as onto the screen; its captions and the
-    // window's other controls are not painted).
+    // window's other controls are not painted), and the trace's paint over it when it is on.
     auto *picPlot = BenchSupport::control<PictureBox>(&px, "picPlot");
+    QWidget *trace = everythingOn ? BenchSupport::control<QWidget>(&px, "traceMark") : nullptr;
     QImage painted(picPlot->size(), QImage::Format_RGB32);
     int i = 0;
     for (auto _ : state) {
         sclA->setValue(positionOfA(i++));
         picPlot->render(&painted, QPoint(), QRegion(), {});
+        if (trace)
+            trace->render(&painted, trace->pos(), QRegion(), {});
         benchmark::DoNotOptimize(painted.constBits());
     }
     QCoreApplication::processEvents();
+}
+
+void refreshWindowAsItStarts(benchmark::State &state, double scale)
+{
+    refreshWindow(state, scale, false);
+}
+
+void refreshWindowWithEverythingOn(benchmark::State &state, double scale)
+{
+    refreshWindow(state, scale, true);
 }
 
 void registerAll()
@@ -170,7 +225,8 @@ void registerAll()
     } depths[] = {
         { "logic", refreshLogic },
         { "plot", refreshPlot },
-        { "window", refreshWindow },
+        { "window", refreshWindowAsItStarts },
+        { "everything", refreshWindowWithEverythingOn },
     };
     for (const auto &depth : depths) {
         for (const ScaleCase &scale : scaleCases) {

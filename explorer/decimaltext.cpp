@@ -260,6 +260,11 @@ QString fixed2(double value, double tieBreaker)
     return std::isfinite(value) ? twoDecimals(value, tieBreaker) : QStringLiteral("0.00");
 }
 
+QString coordinate(double value, double tieBreaker)
+{
+    return std::abs(value) < 1e15 ? fixed2(value, tieBreaker) : shortNumber(value);
+}
+
 QString shortNumber(double value)
 {
     if (!std::isfinite(value) || value == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 
 // Every decimal text the program shows is written here: the digits of the coefficient boxes,
 // the two-decimal numbers of the roots and factors, the prefix of the factored form, and the
@@ -31,6 +32,10 @@ QString fixed2(double value);
 // rounded to the side tieBreaker gives, rounded on its own digits, when that is one of the half's
 // two neighbours: both are the value rounded to two decimals. Otherwise as fixed2(value).
 QString fixed2(double value, double tieBreaker);
+// A coordinate of a point of the graph: the form "0.00" of the roots while two decimals stay
+// readable (below 1e15), the three significant digits of shortNumber beyond ("1.27E+31").
+// A tieBreaker, where given, decides a half hundredth as fixed2(value, tieBreaker) does.
+QString coordinate(double value, double tieBreaker = std::numeric_limits<double>::quiet_NaN());
 
 // Three significant digits, a half away from zero, plain between 0.0001 and 999999 ("10",
 // "0.625", "0.313"), with an exponent beyond ("1.27E+31", "7.89E-30"). NaN and infinities

@@ -10,6 +10,7 @@
 #include "explorer/decimaltext.h"
 #include "explorer/explanationpopup.h"
 #include "explorer/explorerwindow.h"
+#include "explorer/graphmarks.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "ui/label.h"
@@ -83,6 +84,12 @@ void ExplorerWindow::updateAccessibleTexts()
                 .arg(captionOf(coefficient.letterLabel), DecimalText::number(value),
                     DecimalText::number(step)));
     }
+    describeGraph();
+}
+
+// The graph's description follows its state, while its explanation is not the description.
+void ExplorerWindow::describeGraph()
+{
     if (m_popup->explainedItem() != m_graph) {
         if (const HighlightedItem *graph = highlightedItem(m_graph))
             describeItem(*graph, {});
@@ -90,16 +97,23 @@ void ExplorerWindow::updateAccessibleTexts()
 }
 
 // A highlighted item's description: the text of its explanation while that is open, else
-// what the item is (the graph's summary, while a screen reader listens) and that it opens an
-// explanation.
+// what the item is and that it opens an explanation. The graph's is its summary with the
+// marks switched on (while a screen reader listens), or, while the keys move the trace, the
+// trace's point: Orca speaks each new description of the focused graph.
 void ExplorerWindow::describeItem(const HighlightedItem &item, const QString &explanationText)
 {
-    if (!explanationText.isEmpty())
+    if (!explanationText.isEmpty()) {
         item.widget->setAccessibleDescription(explanationText);
-    else if (item.widget != m_graph)
+    } else if (item.widget != m_graph) {
         item.widget->setAccessibleDescription(accessibleText(item.accessibleHint));
-    else if (QAccessible::isActive())
+    } else if (m_overlays.traceX && !m_traceFollowsPointer) {
+        item.widget->setAccessibleDescription(accessibleText("traceState").arg(traceText()));
+    } else if (QAccessible::isActive()) {
+        const QString marks = GraphMarks::describe(Quadratic::of(a(), b(), c()), m_overlays);
         item.widget->setAccessibleDescription(
             GraphSummary::describe(a(), b(), c(), m_rangeScale, m_curveDrawn) + QStringLiteral(". ")
-            + accessibleText(item.accessibleHint));
+            + (marks.isEmpty() ? QString() : marks + u' ') + accessibleText(item.accessibleHint));
+    } else {
+        item.widget->setAccessibleDescription({});
+    }
 }

@@ -214,6 +214,8 @@ const Caption accessibleTexts[] = {
     // Follows the graph's summary in its description.
     { "picPlotHint",
         QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space for an explanation.") },
+    // The graph's description while the keys move its trace: "Trace: vertex (-0.50, 0.75)".
+    { "traceState", QT_TRANSLATE_NOOP("ExplorerWindow", "Trace: %1") },
     { "txtHelp", QT_TRANSLATE_NOOP("ExplorerWindow", "Explanation") },
     { "picshdw", QT_TRANSLATE_NOOP("ExplorerWindow", "Shadow of the explanation") },
     { "picRoots",

@@ -2,12 +2,12 @@
 
 #include "about/aboutwindow.h"
 #include "explorer/explanationpopup.h"
-#include "explorer/graphbox.h"
 #include "explorer/graphpicture.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"
 #include "explorer/rootsfactors.h"
+#include "explorer/tracemark.h"
 #include "help/helpwindow.h"
 #include "ui/colours.h"
 #include "ui/label.h"
@@ -61,6 +61,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connectControls();
     connectHighlightedItems();
     createMenus();
+    createGraphMenu();
     // The window's designed colours on any desktop, its menus included.
     Palettes::fix(this);
     createTabOrder();
@@ -431,6 +432,8 @@ ExplorerWindow::~ExplorerWindow()
     for (const Coefficient &coefficient : m_coefficients)
         disconnect(coefficient.box, nullptr, this, nullptr);
     QAccessible::removeActivationObserver(this);
+    // The graph outlives this part of the window by a moment; what it reports then is not ours.
+    m_graph->removeEventFilter(this);
     // Destroyed without being closed (as a test may do): the other windows go with it.
     delete m_about;
     delete m_help;
@@ -448,10 +451,13 @@ void ExplorerWindow::updateCoefficients()
 }
 
 // The single entry point after any change: graph, then roots and factors, of the same a, b, c.
+// The graph's one drawing routine draws the axes, the caption and the curve, and what its menu
+// switched on; the trace follows.
 void ExplorerWindow::plotGraph()
 {
-    m_curveDrawn = GraphBox::draw(*m_graph, a(), b(), c(), m_rangeScale);
+    m_curveDrawn = GraphDrawing::draw(*m_graph, graphScene());
     showRootsAndFactors();
+    updateTrace();
     // What a screen reader hears follows the drawing; with no reader, it waits until one
     // starts (accessibilityActiveChanged).
     if (QAccessible::isActive())
@@ -552,7 +558,7 @@ void ExplorerWindow::zoom(double factor)
 void ExplorerWindow::setRangeScale(double scale)
 {
     m_rangeScale = scale;
-    const QRectF window = GraphBox::window(scale);
+    const QRectF window = GraphDrawing::window(scale);
     m_graph->setScale(window.left(), window.top(), window.width(), window.height());
     plotGraph();
     m_zoomInButton->setEnabled(m_rangeScale * 0.5 >= PlotSampling::minScale);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "explorer/explanationpopup.h"
+#include "explorer/graphdrawing.h"
+#include "explorer/graphoverlays.h"
 #include "explorer/graphpicture.h"
+#include "explorer/graphtrace.h"
 #include "explorer/numbertext.h"
 
 #include <QAccessible>
@@ -9,8 +12,10 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class AboutWindow;
+class GraphMenu;
 class HelpWindow;
 class Label;
 class PictureBox;
@@ -21,6 +26,7 @@ class QScrollBar;
 class QStyle;
 class QWindow;
 class TextBox;
+class TraceMark;
 
 // The explorer window "px", the program's main window. On one fixed screen laid out in twips
 // it shows the graph of y = a·x² + b·x + c, the equation with its coefficient boxes, scroll
@@ -48,12 +54,18 @@ public:
     // The scale s of the graph's visible range: the box shows -10·s to 10·s of both x and y,
     // so zooming in halves it and zooming out doubles it. The ticks stay one unit apart.
     double rangeScale() const { return m_rangeScale; }
+    // What the graph shows beyond the axes, caption and curve, as its menu and the trace set it.
+    const GraphOverlays &graphOverlays() const { return m_overlays; }
+    // Everything the graph's picture is drawn from, as it is drawn now.
+    GraphScene graphScene() const;
 
     // The graph of other coefficients or at another range scale, as if the student had set them:
     // a coefficient that its scroll bar can show moves the bar there, any other is taken as if
     // typed into its box. The range scale must lie within the zoom's bounds.
     void setCoefficients(double a, double b, double c);
     void setRangeScale(double scale);
+    // The points that matter marked on the graph, as the graph's menu switches them.
+    void setGraphMarks(bool vertexAndAxis, bool roots, bool yIntercept);
 
     // The graph as shown (its drawing, the captions over it) with the equation beneath it.
     GraphPicture graphPicture() const;
@@ -90,6 +102,7 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -131,6 +144,7 @@ private:
     void createZoomButtons();
     void createTitlePanel();
     void createPopup();
+    void createGraphMenu();
 
     Label *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QColor &fore,
         const QColor *back, Qt::Alignment alignment = {});
@@ -152,6 +166,7 @@ private:
     void updateAccessibleTexts();
     void accessibilityActiveChanged(bool active) override;
     void describeItem(const HighlightedItem &item, const QString &explanationText);
+    void describeGraph(); // unless its explanation is open
 
     // Start-up (before the window is first shown), the title drawing, activation and shutdown.
     void setInitialState();
@@ -164,6 +179,19 @@ private:
     void updateCoefficients();
     void plotGraph();
     void showRootsAndFactors();
+
+    // The graph's menu, its marks, the kept curve and the trace (explorergraph.cpp).
+    void openGraphMenu(std::optional<QPoint> pointer); // from the keys: none
+    void onGraphMarksToggled();
+    void onKeepCurveChosen();
+    void onClearKeptCurveChosen();
+    bool onGraphKeyPressed(const QKeyEvent *event);
+    void traceAtPointer(const QPoint &pixel);
+    void moveTrace(GraphTrace::Step step);
+    void hideTrace();
+    void updateTrace();
+    GraphTrace::Point tracePoint() const;
+    QString traceText() const; // empty while the trace is hidden
 
     // The controls' events.
     void onCoefficientBarChanged();
@@ -184,10 +212,14 @@ private:
     double m_rangeScale = 1;
     NumberText::DecimalMark m_typedDecimalMark = NumberText::DecimalMark::Point;
     bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
+    GraphOverlays m_overlays;
+    bool m_traceFollowsPointer = false; // the pointer put the trace where it is, not the keys
 
     QStyle *m_scrollBarStyle = nullptr;
 
     PictureBox *m_graph = nullptr; // picPlot
+    GraphMenu *m_graphMenu = nullptr;
+    TraceMark *m_traceMark = nullptr;
     PictureBox *m_titlePanel = nullptr; // picTitle
     // The increment options, by the step of the coefficients they choose.
     QRadioButton *m_incrementTenth = nullptr; // optSmll, 0.1

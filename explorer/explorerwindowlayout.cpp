@@ -200,7 +200,7 @@ void ExplorerWindow::createGraph()
     m_graph->setForeColor(GraphBox::foreColour);
     setTextColour(m_graph, GraphBox::foreColour);
     // The coordinate window for the range scale 1, which start-up sets.
-    const QRectF window = GraphBox::window(1);
+    const QRectF window = GraphDrawing::window(1);
     m_graph->setScale(window.left(), window.top(), window.width(), window.height());
 
     // The axis captions are transparent: the axes, their ticks and the curve run on beneath

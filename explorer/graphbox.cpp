@@ -17,11 +17,6 @@ QFont font()
     return ExplorerWindow::interiorFont();
 }
 
-QRectF window(double scale)
-{
-    return { -100 * scale, -100 * scale, 200 * scale, 200 * scale };
-}
-
 const std::array<Caption, 4> &captions()
 {
     static const std::array<Caption, 4> list { {
@@ -61,19 +56,31 @@ void paintOverlay(QPainter &painter)
     painter.restore();
 }
 
-QString unitCaption()
+GraphScene scene(double a, double b, double c, double scale, const GraphOverlays &overlays)
 {
-    return ExplorerWindow::unitCaption();
+    GraphScene scene;
+    scene.a = a;
+    scene.b = b;
+    scene.c = c;
+    scene.scale = scale;
+    scene.overlays = overlays;
+    scene.unitCaption = ExplorerWindow::unitCaption();
+    scene.font = font();
+    scene.pixels = geometry().size();
+    // The marks' labels stay clear of the axis letters.
+    for (const Caption &caption : captions())
+        scene.coveredPixels.emplace_back(caption.pixels);
+    return scene;
 }
 
-DisplayList drawing(double a, double b, double c, double scale)
+DisplayList drawing(const GraphScene &scene)
 {
     DisplayList list;
-    const QRectF plot = window(scale);
+    const QRectF plot = GraphDrawing::window(scene.scale);
     list.setScale(plot.left(), plot.top(), plot.width(), plot.height());
     list.setBackColor(backColour);
     list.setForeColor(foreColour);
-    draw(list, a, b, c, scale);
+    GraphDrawing::draw(list, scene);
     return list;
 }
 

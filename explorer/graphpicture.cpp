@@ -7,11 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -22,10 +23,9 @@ namespace {
 
 const char *const context = "GraphPicture";
 
-// Around the equation, in pixels: above and below its line, and beside it where it is wider than
-// the graph.
+// Around the equation, in pixels: above and below its lines, and at their sides.
 constexpr int equationPaddingPixels = 4;
-constexpr int equationMarginPixels = 8;
+constexpr int equationMarginPixels = 4;
 
 // A PDF page is measured in points, 72 to the inch; the picture in pixels, 96 to the inch.
 constexpr double pointsPerPixel = 72.0 / GraphPicture::screenDotsPerInch;
@@ -58,21 +58,44 @@ QString shownName(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
+// The equation as it is written beneath the graph, in lines that fit the width: a long one
+// wraps between its terms, each sign with its term ("y = -123456789.5x²" over
+// "+ 98765432.25x - 0.0001234").
+QString inLines(const QString &equation, const QFontMetrics &metrics, int width)
+{
+    static const QRegularExpression beforeSign(QStringLiteral(" (?=[+-] )"));
+    QStringList lines;
+    for (const QString &term : equation.split(beforeSign)) {
+        if (!lines.isEmpty()
+            && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + term) <= width)
+            lines.last() += QLatin1Char(' ') + term;
+        else
+            lines << term;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 GraphPicture::GraphPicture(DisplayList drawing, QString equation)
     : m_drawing(std::move(drawing))
     , m_equation(std::move(equation))
 {
+    // The picture is as wide as the graph, which stands at its origin, where the box's own
+    // drawing stands in the box: at the screen's resolution it is the screen's to the pixel. A
+    // long equation takes more lines.
     const QSize graph = GraphBox::geometry().size();
-    const QFontMetricsF metrics(GraphBox::font());
-    const int textWidth = int(std::ceil(metrics.horizontalAdvance(m_equation)));
-    const int lineHeight = int(std::ceil(metrics.height()));
-    const int width = std::max(graph.width(), textWidth + 2 * equationMarginPixels);
-    // The graph stands on whole pixels, so that at the screen's resolution it is the screen's.
-    m_graphRect = QRect(QPoint((width - graph.width()) / 2, 0), graph);
-    m_equationRect = QRect(0, graph.height(), width, lineHeight + 2 * equationPaddingPixels);
-    m_size = QSize(width, m_equationRect.bottom() + 1);
+    const QFontMetrics metrics(GraphBox::font());
+    const int textWidth = graph.width() - 2 * equationMarginPixels;
+    m_equationLines = inLines(m_equation, metrics, textWidth);
+    // Measured from the top: centred in a tall rectangle, the measure rounds a pixel larger.
+    const QRect written = metrics.boundingRect(
+        QRect(0, 0, textWidth, 1 << 16), Qt::AlignHCenter | Qt::AlignTop, m_equationLines);
+    const int textHeight = written.height();
+    m_graphRect = QRect(QPoint(0, 0), graph);
+    m_equationRect
+        = QRect(0, graph.height(), graph.width(), textHeight + 2 * equationPaddingPixels);
+    m_size = QSize(graph.width(), m_equationRect.bottom() + 1);
 }
 
 void GraphPicture::paint(QPainter &painter) const
@@ -89,7 +112,7 @@ void GraphPicture::paint(QPainter &painter) const
     painter.restore();
     painter.setFont(font);
     painter.setPen(Colours::windowText);
-    painter.drawText(m_equationRect, Qt::AlignCenter, m_equation);
+    painter.drawText(m_equationRect, Qt::AlignCenter, m_equationLines);
     painter.restore();
 }
 

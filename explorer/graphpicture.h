@@ -22,8 +22,8 @@ class QPainter;
 // drawing made without one.
 //
 // Its size is given in pixels of the screen, 96 to the inch: the box's 201 × 200 and the
-// equation's line. Every format keeps that physical size; a PNG image of more dots per inch
-// is sharper, not larger on paper.
+// equation's line (or lines, for a long one). Every format keeps that physical size; a PNG image of
+// more dots per inch is sharper, not larger on paper.
 class GraphPicture {
 public:
     enum class Format { Svg, Pdf, Png };
@@ -68,6 +68,7 @@ private:
 
     DisplayList m_drawing;
     QString m_equation;
+    QString m_equationLines; // as written: wrapped between terms where it is long
     QSize m_size;
     QRect m_graphRect;
     QRect m_equationRect;

@@ -50,9 +50,7 @@ QString magnitude(double value)
 // same side); far out, where two decimals would mean dozens of digits, the short form.
 QString point(const Quadratic::Value &number)
 {
-    const double value = number.value;
-    return std::abs(value) < 1e15 ? DecimalText::fixed2(value, number.plainValue)
-                                  : DecimalText::shortNumber(value);
+    return DecimalText::coordinate(number.value, number.plainValue);
 }
 
 // "x²", "-3x²", " + x", " - 0.5": one term of the equation, with the sign joined to the first.

@@ -9,9 +9,11 @@
 #include "version.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +100,7 @@ private slots:
     void spaceOnTheGraphExplains();
     void explanationIsToldToTheFocusedItem_data();
     void explanationIsToldToTheFocusedItem();
+    void graphMarksTraceAndMenuAreTold();
 
 private:
     template<class T = QWidget> T *control(const char *name) const
@@ -493,6 +496,44 @@ void TestAccessibility::explanationIsToldToTheFocusedItem()
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(!control("txtHelp")->isVisible());
     QCOMPARE(face->text(QAccessible::Description), hint);
+}
+
+// What the graph's own menu switches on is read with the graph's summary; the trace moved by
+// the keys becomes the focused graph's description, each position announced, until Escape;
+// the menu's entries are read by their names with their check marks.
+void TestAccessibility::graphMarksTraceAndMenuAreTold()
+{
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("graphMenu"));
+    QVERIFY(menu);
+    QAccessibleInterface *menuFace = accessible(menu);
+    QVERIFY(menuFace && menuFace->childCount() >= 3);
+    QCOMPARE(
+        menuFace->child(0)->text(QAccessible::Name), QStringLiteral("Vertex and axis of symmetry"));
+    QVERIFY(menuFace->child(0)->state().checkable);
+    QVERIFY(!menuFace->child(0)->state().checked);
+
+    m_window->findChild<QAction *>(QStringLiteral("showVertex"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("showIntercept"))->trigger();
+    QVERIFY(menuFace->child(0)->state().checked);
+    const QString marked = GraphSummary::describe(1, 1, 1, 1)
+        + QStringLiteral(". Marked: vertex (-0.50, 0.75), y = (x + 0.50)² + 0.75, axis of "
+                         "symmetry x = -0.50; y-intercept (0.00, 1.00).")
+        + QString::fromLatin1(graphHint).mid(1);
+    QCOMPARE(read("picPlot", QAccessible::Description), marked);
+
+    QWidget *plot = control("picPlot");
+    plot->setFocus(Qt::TabFocusReason);
+    announced.clear();
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(read("picPlot", QAccessible::Description), QStringLiteral("Trace: (0.10, 1.11)"));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(plot, Qt::Key_Left);
+    QCOMPARE(
+        read("picPlot", QAccessible::Description), QStringLiteral("Trace: vertex (-0.50, 0.75)"));
+    if (m_announcing)
+        QVERIFY(wasAnnounced("picPlot", QAccessible::DescriptionChanged));
+    QTest::keyClick(plot, Qt::Key_Escape);
+    QCOMPARE(read("picPlot", QAccessible::Description), marked);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -10,6 +10,7 @@
 #include "explorer/rootsfactors.h"
 #include "tests/filedigest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@ private slots:
     void failureLeavesTheEarlierFile();
     void copyPutsThePictureOnTheClipboard();
     void keyboardFocusIsNotInThePicture();
+    void keptCurveIsInThePictureAndTheTraceIsNot();
     void saveAsAsksForTheFileAndTheResolution();
     void windowTakesTheCommandLinesValues_data();
     void windowTakesTheCommandLinesValues();
@@ -65,10 +68,12 @@ private:
     {
         return m_window->graphPicture().image(dotsPerInch).convertToFormat(QImage::Format_RGB32);
     }
-    void setGraph(double a, double b, double c, double scale)
+    void setGraph(double a, double b, double c, double scale, const QString &show = {})
     {
         m_window->setCoefficients(a, b, c);
         m_window->setRangeScale(scale);
+        m_window->setGraphMarks(show.contains(QLatin1String("vertex")),
+            show.contains(QLatin1String("roots")), show.contains(QLatin1String("intercept")));
     }
     static QImage fromPdf(const QString &fileName);
     // Pixels that another reader or a finer resolution may leave without a match: single ones at
@@ -97,23 +102,33 @@ void TestGraphPicture::cleanup()
 }
 
 // The graphs a worksheet shows: the start, two roots, a double root, none, a straight line, the
-// zoom at both ends of the standard sampling, and an equation wider than the graph.
+// zoom at both ends of the standard sampling, and an equation wider than the graph; with the
+// points that matter marked, as --show names them.
 void TestGraphPicture::addGraphRows()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
     QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("show");
     QTest::addColumn<QString>("equation"); // written beneath the graph
-    QTest::newRow("start") << 1.0 << 1.0 << 1.0 << 1.0 << "y = x² + x + 1";
-    QTest::newRow("two roots") << 1.0 << -3.0 << 2.0 << 0.5 << "y = x² - 3x + 2";
-    QTest::newRow("double root") << 1.0 << 2.0 << 1.0 << 1.0 << "y = x² + 2x + 1";
-    QTest::newRow("no root, downward") << -2.0 << 1.0 << -3.0 << 2.0 << "y = -2x² + x - 3";
-    QTest::newRow("straight line") << 0.0 << 2.0 << -1.0 << 1.0 << "y = 2x - 1";
-    QTest::newRow("zoomed in") << 1.0 << -3.0 << 2.0 << 0.0625 << "y = x² - 3x + 2";
-    QTest::newRow("zoomed out") << 0.3 << -3.0 << 2.0 << 4.0 << "y = 0.3x² - 3x + 2";
+    QTest::newRow("start") << 1.0 << 1.0 << 1.0 << 1.0 << ""
+                           << "y = x² + x + 1";
+    QTest::newRow("two roots, marked") << 1.0 << -3.0 << 2.0 << 0.5 << "vertex,roots"
+                                       << "y = x² - 3x + 2";
+    QTest::newRow("double root") << 1.0 << 2.0 << 1.0 << 1.0 << "roots,intercept"
+                                 << "y = x² + 2x + 1";
+    QTest::newRow("no root, downward") << -2.0 << 1.0 << -3.0 << 2.0 << "vertex,roots,intercept"
+                                       << "y = -2x² + x - 3";
+    QTest::newRow("straight line") << 0.0 << 2.0 << -1.0 << 1.0 << "vertex,roots,intercept"
+                                   << "y = 2x - 1";
+    QTest::newRow("zoomed in, the vertex beyond the edge")
+        << 1.0 << -3.0 << 2.0 << 0.0625 << "vertex,intercept"
+        << "y = x² - 3x + 2";
+    QTest::newRow("zoomed out") << 0.3 << -3.0 << 2.0 << 4.0 << ""
+                                << "y = 0.3x² - 3x + 2";
     QTest::newRow("equation wider than the graph")
-        << -123456789.5 << 98765432.25 << -0.0001234 << 1.0
+        << -123456789.5 << 98765432.25 << -0.0001234 << 1.0 << "vertex"
         << "y = -123456789.5x² + 98765432.25x - 0.0001234";
 }
 
@@ -130,8 +145,9 @@ void TestGraphPicture::pngAtScreenResolutionIsTheGrab()
     QFETCH(double, b);
     QFETCH(double, c);
     QFETCH(double, scale);
+    QFETCH(QString, show);
     QFETCH(QString, equation);
-    setGraph(a, b, c, scale);
+    setGraph(a, b, c, scale, show);
     const GraphPicture graphPicture = m_window->graphPicture();
     const QImage image = picture();
     QCOMPARE(image.size(), graphPicture.size());
@@ -140,36 +156,36 @@ void TestGraphPicture::pngAtScreenResolutionIsTheGrab()
     QCOMPARE(image.copy(graph), grab());
 
     QCOMPARE(graphPicture.equation(), equation);
-    // A long equation widens the picture, the graph in the middle above it.
-    QCOMPARE(image.width() > 201, equation.size() > 40);
-    QVERIFY(std::abs(graph.left() - (image.width() - 1 - graph.right())) <= 1);
-    const QRect strip(0, graph.bottom() + 1, image.width(), image.height() - graph.height());
+    // The graph at the picture's origin, as wide as the picture; a long equation takes a second
+    // line rather than more width.
+    QCOMPARE(graph.topLeft(), QPoint(0, 0));
+    QCOMPARE(image.width(), 201);
+    const int lines = equation.size() > 40 ? 2 : 1;
     int ink = 0;
     int left = image.width();
     int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    QSet<int> inkedRows;
+    for (int y = graph.bottom() + 1; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (graph.contains(x, y))
-                continue;
-            if (!strip.contains(x, y)) {
-                QCOMPARE(pixel, qRgb(255, 255, 255)); // beside a graph narrower than its equation
-                continue;
-            }
-            if (qGray(pixel) < 128) {
+            if (qGray(image.pixel(x, y)) < 128) {
                 ++ink;
                 left = std::min(left, x);
                 right = std::max(right, x);
+                inkedRows.insert(y);
             }
         }
     }
+    // Lines of text, apart: more rows with ink than one line's letters take.
+    QCOMPARE(inkedRows.size() > 14, lines == 2);
     QVERIFY2(ink > 30, "no equation beneath the graph");
     // Centred, and all of it inside the picture.
     QVERIFY(left > 0 && right < image.width() - 1);
     QVERIFY2(std::abs((left + right) - image.width()) <= 4, qPrintable(QString::number(left)));
 
     // A picture made without any window, from the same values, is the same picture.
-    const GraphPicture withoutWindow(GraphBox::drawing(a, b, c, scale), graphPicture.equation());
+    const GraphPicture withoutWindow(
+        GraphBox::drawing(GraphBox::scene(a, b, c, scale, m_window->graphOverlays())),
+        graphPicture.equation());
     QCOMPARE(
         withoutWindow.image(GraphPicture::screenDotsPerInch).convertToFormat(QImage::Format_RGB32),
         image);
@@ -330,7 +346,8 @@ void TestGraphPicture::commandLineDrawsWhatTheWindowShows()
     QFETCH(double, b);
     QFETCH(double, c);
     QFETCH(double, scale);
-    setGraph(a, b, c, scale);
+    QFETCH(QString, show);
+    setGraph(a, b, c, scale, show);
     const QString file = m_scratch->filePath(QStringLiteral("graph.png"));
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -340,10 +357,12 @@ void TestGraphPicture::commandLineDrawsWhatTheWindowShows()
     const QString coefficients = QStringLiteral("%1,%2,%3")
                                      .arg(QString::number(a, 'g', 17), QString::number(b, 'g', 17),
                                          QString::number(c, 'g', 17));
-    process.start(QStringLiteral(PX_STUDIO_BINARY),
-        { QStringLiteral("--coefficients"), coefficients, QStringLiteral("--zoom"),
-            QString::number(1 / scale, 'g', 17), QStringLiteral("--dpi"), QStringLiteral("96"),
-            QStringLiteral("--export"), file });
+    QStringList arguments { QStringLiteral("--coefficients"), coefficients,
+        QStringLiteral("--zoom"), QString::number(1 / scale, 'g', 17), QStringLiteral("--dpi"),
+        QStringLiteral("96"), QStringLiteral("--export"), file };
+    if (!show.isEmpty())
+        arguments << QStringLiteral("--show") << show;
+    process.start(QStringLiteral(PX_STUDIO_BINARY), arguments);
     QVERIFY(process.waitForFinished(20000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), picture());
@@ -438,6 +457,31 @@ void TestGraphPicture::keyboardFocusIsNotInThePicture()
     QCOMPARE(picture(), unfocused);
 }
 
+// A student keeps y = x² + x + 1 and moves b: the picture shows both curves, as the graph does,
+// and leaves out the trace the keys show on the graph.
+void TestGraphPicture::keptCurveIsInThePictureAndTheTraceIsNot()
+{
+    m_window->findChild<QAction *>(QStringLiteral("keepCurve"))->trigger();
+    setGraph(1, 3, 1, 1, QStringLiteral("vertex"));
+    QVERIFY(m_window->graphOverlays().keptCurve);
+    const QImage shown = grab();
+    const QImage withKept = picture();
+    QCOMPARE(withKept.copy(m_window->graphPicture().graphRect()), shown);
+    GraphOverlays vertexAlone;
+    vertexAlone.vertexAndAxis = true;
+    const GraphPicture withoutKept(GraphBox::drawing(GraphBox::scene(1, 3, 1, 1, vertexAlone)),
+        m_window->graphPicture().equation());
+    QVERIFY(withoutKept.image(GraphPicture::screenDotsPerInch).convertToFormat(QImage::Format_RGB32)
+        != withKept);
+
+    QWidget *graph = m_window->findChild<QWidget *>(QStringLiteral("picPlot"));
+    graph->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graph, Qt::Key_Right);
+    QVERIFY(m_window->graphOverlays().traceX);
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("traceMark"))->isVisible());
+    QCOMPARE(picture(), withKept);
+}
+
 // The dialog offers the three kinds; a name typed without an ending takes the chosen kind's, and
 // a PNG image asks for its resolution before it is written.
 void TestGraphPicture::saveAsAsksForTheFileAndTheResolution()
@@ -509,6 +553,14 @@ void TestGraphPicture::windowTakesTheCommandLinesValues()
     const RootsAndFactors texts = RootsAndFactors::compute(a, b, c);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblXP"))->text(), texts.firstRoot);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblFctr"))->text(), texts.factors);
+
+    // The marks --show names are the graph menu's check marks.
+    m_window->setGraphMarks(true, false, true);
+    const GraphOverlays &overlays = m_window->graphOverlays();
+    QVERIFY(overlays.vertexAndAxis && !overlays.roots && overlays.yIntercept);
+    for (const auto &[name, checked] : { std::pair { "showVertex", true },
+             std::pair { "showRoots", false }, std::pair { "showIntercept", true } })
+        QCOMPARE(m_window->findChild<QAction *>(QLatin1String(name))->isChecked(), checked);
 
     auto *barC = m_window->findChild<QScrollBar *>(QStringLiteral("sclC"));
     if (positions[2] == -10)

@@ -35,6 +35,7 @@ private slots:
     void pageShowsTheWindowAsItLooks();
     void pageShowsNoTextCursor();
     void pageOfATypedValueShowsItsResults();
+    void pageShowsTheGraphsMarksButNotItsTrace();
     void printSystemAnswersAreTold_data();
     void printSystemAnswersAreTold();
     void windowGoesOnWhileThePrintSystemWorks();
@@ -201,6 +202,48 @@ void TestPrinting::pageOfATypedValueShowsItsResults()
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblFctr"))->text(), expected.factors);
     QCOMPARE(txtB->text(), QStringLiteral("-3"));
     QVERIFY(txtB->hasFocus());
+}
+
+// The page shows what the graph shows: the marks its menu switched on and a kept curve, but
+// not the trace, which belongs to the screen.
+void TestPrinting::pageShowsTheGraphsMarksButNotItsTrace()
+{
+    QTemporaryDir dir;
+    auto printed = [&](const QString &name) -> QImage {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(name));
+        const QString problem = WidgetPage::print(interior(), printer);
+        return problem.isEmpty() ? pageImage(printer.outputFileName(), 150) : QImage();
+    };
+    auto yellowIn = [](const QImage &page) {
+        int found = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                found += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 80 ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const QImage plain = printed(QStringLiteral("plain.pdf"));
+    QVERIFY(!plain.isNull());
+    QCOMPARE(yellowIn(plain), 0);
+
+    for (const char *name : { "showVertex", "showRoots", "showIntercept", "keepCurve" })
+        m_window->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    auto *txtB = m_window->findChild<QLineEdit *>(QStringLiteral("txtB"));
+    txtB->setText(QStringLiteral("3"));
+    QTest::keyClick(txtB, Qt::Key_Return);
+    const QImage marked = printed(QStringLiteral("marked.pdf"));
+    QVERIFY(yellowIn(marked) > 50);
+    QVERIFY(marked != plain);
+
+    auto *plot = m_window->findChild<QWidget *>(QStringLiteral("picPlot"));
+    plot->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(plot, Qt::Key_PageUp);
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("traceMark"))->isVisible());
+    QCOMPARE(printed(QStringLiteral("traced.pdf")), marked);
 }
 
 // What the print system says, in one plain sentence each, in a message over the window.

@@ -417,12 +417,96 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <translation>Zum Schließen der Erklärung klicken oder die Leertaste drücken.</translation>
     </message>
     <message>
+        <source>Trace: %1</source>
+        <translation>Spur: %1</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Graph speichern unter</translation>
     </message>
     <message>
         <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
         <translation>Auflösung des PNG-Bildes in Punkten pro Zoll (%1 ist Pixel für Pixel wie am Bildschirm, %2 eignet sich für eine gedruckte Seite):</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMarks</name>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>Scheitelpunkt</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>Nullstelle</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>y-Achsenabschnitt</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Markiert: %1.</translation>
+    </message>
+    <message>
+        <source>axis of symmetry %1</source>
+        <translation>Symmetrieachse %1</translation>
+    </message>
+    <message>
+        <source>roots %1 and %2</source>
+        <translation>Nullstellen %1 und %2</translation>
+    </message>
+    <message>
+        <source>no real roots</source>
+        <translation>keine reellen Nullstellen</translation>
+    </message>
+    <message>
+        <source>kept curve %1</source>
+        <translation>behaltene Kurve %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1 | %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMenu</name>
+    <message>
+        <source>Vertex and axis of symmetry</source>
+        <translation>Scheitelpunkt und Symmetrieachse</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Nullstellen</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>y-Achsenabschnitt</translation>
+    </message>
+    <message>
+        <source>Keep this curve</source>
+        <translation>Diese Kurve behalten</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Graph kopieren</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Graph speichern unter…</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve (%1)</source>
+        <extracomment>%1 is the kept curve&apos;s equation, &quot;y = x² + x + 1&quot;</extracomment>
+        <translation>Behaltene Kurve entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve</source>
+        <translation>Behaltene Kurve entfernen</translation>
     </message>
 </context>
 <context>

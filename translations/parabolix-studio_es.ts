@@ -78,7 +78,7 @@ Opciones:
                         de -5 a 5, 0.5 (un clic en Reducir) de -20 a 20.
   --show MARCAS         Marcas en la gráfica, separadas por comas: vertex (el
                         vértice y el eje de simetría), roots (las raíces),
-                        intercept (la ordenada en el origen).
+                        intercept (el corte con el eje y).
   --export ARCHIVO      Escribe la gráfica con su ecuación debajo en ARCHIVO y
                         termina, sin ventana ni pantalla: una imagen SVG, PDF o
                         PNG según el nombre termine en .svg, .pdf o .png.
@@ -416,12 +416,96 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <translation>Haga clic o pulse Espacio para cerrar la explicación.</translation>
     </message>
     <message>
+        <source>Trace: %1</source>
+        <translation>Traza: %1</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Guardar la gráfica como</translation>
     </message>
     <message>
         <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
         <translation>Resolución de la imagen PNG en puntos por pulgada (%1 es píxel a píxel como en la pantalla, %2 sirve para una página impresa):</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMarks</name>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>vértice</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>raíz</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>corte con el eje y</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marcado: %1.</translation>
+    </message>
+    <message>
+        <source>axis of symmetry %1</source>
+        <translation>eje de simetría %1</translation>
+    </message>
+    <message>
+        <source>roots %1 and %2</source>
+        <translation>raíces %1 y %2</translation>
+    </message>
+    <message>
+        <source>no real roots</source>
+        <translation>sin raíces reales</translation>
+    </message>
+    <message>
+        <source>kept curve %1</source>
+        <translation>curva conservada %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMenu</name>
+    <message>
+        <source>Vertex and axis of symmetry</source>
+        <translation>Vértice y eje de simetría</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>Corte con el eje y</translation>
+    </message>
+    <message>
+        <source>Keep this curve</source>
+        <translation>Conservar esta curva</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Copiar la gráfica</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Guardar la gráfica como…</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve (%1)</source>
+        <extracomment>%1 is the kept curve&apos;s equation, &quot;y = x² + x + 1&quot;</extracomment>
+        <translation>Borrar la curva conservada (%1)</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve</source>
+        <translation>Borrar la curva conservada</translation>
     </message>
 </context>
 <context>

@@ -417,12 +417,96 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
         <translation>Cliquez ou appuyez sur Espace pour fermer l’explication.</translation>
     </message>
     <message>
+        <source>Trace: %1</source>
+        <translation>Trace&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Enregistrer la courbe sous</translation>
     </message>
     <message>
         <source>Resolution of the PNG image in dots per inch (%1 is pixel for pixel as on the screen, %2 suits a printed page):</source>
         <translation>Résolution de l’image PNG en points par pouce (%1 donne l’écran pixel pour pixel, %2 convient à une page imprimée)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMarks</name>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>sommet</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>racine</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>ordonnée à l’origine</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marqués&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>axis of symmetry %1</source>
+        <translation>axe de symétrie %1</translation>
+    </message>
+    <message>
+        <source>roots %1 and %2</source>
+        <translation>racines %1 et %2</translation>
+    </message>
+    <message>
+        <source>no real roots</source>
+        <translation>pas de racine réelle</translation>
+    </message>
+    <message>
+        <source>kept curve %1</source>
+        <translation>courbe gardée %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates, x and y, written as the language writes a pair of numbers.</extracomment>
+        <translation>(%1&#xa0;;&#xa0;%2)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphMenu</name>
+    <message>
+        <source>Vertex and axis of symmetry</source>
+        <translation>Sommet et axe de symétrie</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Racines</translation>
+    </message>
+    <message>
+        <source>y-intercept</source>
+        <translation>Ordonnée à l’origine</translation>
+    </message>
+    <message>
+        <source>Keep this curve</source>
+        <translation>Garder cette courbe</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Copier la courbe</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Enregistrer la courbe sous…</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve (%1)</source>
+        <extracomment>%1 is the kept curve&apos;s equation, &quot;y = x² + x + 1&quot;</extracomment>
+        <translation>Effacer la courbe gardée (%1)</translation>
+    </message>
+    <message>
+        <source>Clear the kept curve</source>
+        <translation>Effacer la courbe gardée</translation>
     </message>
 </context>
 <context>

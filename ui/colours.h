@@ -13,6 +13,12 @@ inline const QColor lavender { 192, 192, 255 };
 inline const QColor purple { 128, 0, 128 };
 inline const QColor darkBlue { 0, 0, 127 };
 inline const QColor midGrey { 127, 127, 127 };
+// The graph's marks of the points that matter, their labels and the axis of symmetry: apart
+// from the white of the axes and the curve, 14.9:1 on the navy plot.
+inline const QColor graphMark { 255, 255, 0 };
+// A kept curve, behind the live one: paler than its white, still 5.9:1 on the navy plot, and
+// of a hue of its own, so that no blend of white or yellow text with the navy is taken for it.
+inline const QColor keptCurve { 112, 160, 224 };
 // The window-text colour of a Windows desktop in its standard colours, black, fixed here so
 // that the labels read the same in every desktop theme.
 inline const QColor windowText { 0, 0, 0 };

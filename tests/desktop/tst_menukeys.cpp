@@ -1,6 +1,7 @@
 // The program's menus by keys alone, through a real X server with a window manager, from the
 // start: F10 or Alt enters the menu bar of each window; arrows, Enter and Down open the help and
-// about windows, close them with "Close" on their bars, print, and end the program.
+// about windows, close them with "Close" on their bars, print, and end the program. On the
+// focused graph the Menu key and Shift+F10 open the graph's own menu, once.
 
 #include "tests/desktop/desktopsession.h"
 
@@ -35,8 +36,11 @@ private slots:
     void cleanup();
     void everyWindowByKeysAlone_data();
     void everyWindowByKeysAlone();
+    void graphMenuByKeys_data();
+    void graphMenuByKeys();
 
 private:
+    void startProgram();
     bool keys(const QStringList &names);
     QStringList windows(const QString &title) const;
     QStringList allVisibleWindows() const;
@@ -47,6 +51,7 @@ private:
 
     std::unique_ptr<DesktopSession> m_desktop;
     std::unique_ptr<QProcess> m_program;
+    QTemporaryDir m_folder;
 };
 
 void TestMenuKeys::initTestCase()
@@ -118,20 +123,24 @@ void TestMenuKeys::everyWindowByKeysAlone_data()
     QTest::newRow("Alt alone") << QStringLiteral("Alt_L");
 }
 
-void TestMenuKeys::everyWindowByKeysAlone()
+void TestMenuKeys::startProgram()
 {
-    QFETCH(QString, enterBar);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    QVERIFY(m_folder.isValid());
     QProcessEnvironment environment = m_desktop->environment();
     // No print server answers there, so the print ends in the program's message.
-    environment.insert(QStringLiteral("CUPS_SERVER"), folder.filePath(QStringLiteral("no-cups")));
+    environment.insert(QStringLiteral("CUPS_SERVER"), m_folder.filePath(QStringLiteral("no-cups")));
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(environment);
-    m_program->setWorkingDirectory(folder.path());
+    m_program->setWorkingDirectory(m_folder.path());
     m_program->setProcessChannelMode(QProcess::ForwardedChannels);
     m_program->start(QStringLiteral(PX_STUDIO_BINARY), QStringList());
     QVERIFY(m_program->waitForStarted(hangLimitMs));
+}
+
+void TestMenuKeys::everyWindowByKeysAlone()
+{
+    QFETCH(QString, enterBar);
+    startProgram();
     const QString explorer = waitForActive(explorerTitle);
     QVERIFY(!explorer.isEmpty());
 
@@ -170,6 +179,39 @@ void TestMenuKeys::everyWindowByKeysAlone()
     QVERIFY(m_program->waitForFinished(hangLimitMs));
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program->exitCode(), 0);
+}
+
+void TestMenuKeys::graphMenuByKeys_data()
+{
+    QTest::addColumn<QString>("openKey");
+    QTest::newRow("Menu") << QStringLiteral("Menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("shift+F10");
+}
+
+// A click gives the graph the focus (and its explanation, which Escape closes); then the key
+// opens one menu, Escape closes it, and an entry chosen by the keys closes it too.
+void TestMenuKeys::graphMenuByKeys()
+{
+    QFETCH(QString, openKey);
+    startProgram();
+    const QString explorer = waitForActive(explorerTitle);
+    QVERIFY(!explorer.isEmpty());
+    // The graph fills the interior's top-left corner, below the menu bar.
+    m_desktop->xdotool(
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), explorer, QStringLiteral("150"),
+            QStringLiteral("140"), QStringLiteral("click"), QStringLiteral("1") });
+    const qsizetype shown = allVisibleWindows().size();
+    QVERIFY(keys({ QStringLiteral("Escape") }));
+
+    QVERIFY(openMenu({ openKey }));
+    QTest::qWait(300);
+    QCOMPARE(allVisibleWindows().size(), shown + 1);
+    QVERIFY(keys({ QStringLiteral("Escape") }));
+    QVERIFY(waitUntil([&] { return allVisibleWindows().size() == shown; }));
+    QVERIFY(openMenu({ openKey }));
+    QVERIFY(keys({ QStringLiteral("Down"), QStringLiteral("Return") }));
+    QVERIFY(waitUntil([&] { return allVisibleWindows().size() == shown; }));
+    QCOMPARE(waitForActive(explorerTitle), explorer);
 }
 
 QTEST_GUILESS_MAIN(TestMenuKeys)

@@ -103,7 +103,7 @@ void TestSanitizedWidgets::windowDrawsAndCloses()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.drawGraph();
-    QCOMPARE(window.plot->lineCount(), 2 + 4 * 10 + 61);
+    QCOMPARE(window.plot->lineCount(), 2 + 4 * 10 + 62); // the curve enters at the top edge
 
     // The x axis runs through the middle of the navy box in white.
     const QImage picture = window.plot->grab().toImage();
