@@ -520,4 +520,47 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
         <translation>Zu groß zum Faktorisieren</translation>
     </message>
 </context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>mal 10 hoch %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>Faktoren %1</translation>
+    </message>
+</context>
 </TS>

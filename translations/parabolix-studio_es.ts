@@ -521,4 +521,47 @@ es un enlace a un archivo que no existe.</translation>
         <translation>Demasiado grande para factorizar</translation>
     </message>
 </context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>más o menos</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>por 10 elevado a %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>factores %1</translation>
+    </message>
+</context>
 </TS>

@@ -521,4 +521,47 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
         <translation>Trop grand pour factoriser</translation>
     </message>
 </context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus ou moins</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>fois 10 puissance %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>facteurs %1</translation>
+    </message>
+</context>
 </TS>
