@@ -16,6 +16,7 @@
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
 #include "ui/textbox.h"
+#include "ui/textboxaccessible.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -28,6 +29,9 @@ void ExplorerWindow::createAccessibility()
     ScaledScrollBarAccessible::install();
     for (const Coefficient &coefficient : m_coefficients)
         coefficient.bar->setProperty(ScaledScrollBarAccessible::scaleProperty, -0.1);
+
+    // A box's text is read whole, its last character included.
+    TextBoxAccessible::install();
 
     // The controls whose caption does not say what they are, named under their object names.
     std::vector<QWidget *> named;

@@ -27,7 +27,6 @@
 #endif
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -44,22 +43,33 @@ bool switchAccessibilityOn()
     return QAccessible::isActive();
 }
 
-// The announcements the toolkit makes, as (object name, event type).
-std::vector<std::pair<QString, QAccessible::Event>> announced;
+// The events the toolkit sends to a screen reader: the object's name, the event, the child.
+struct Told {
+    QString object;
+    QAccessible::Event type;
+    int child;
+};
+std::vector<Told> announced;
 
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->object())
-        announced.emplace_back(event->object()->objectName(), event->type());
+        announced.push_back({ event->object()->objectName(), event->type(), event->child() });
+}
+
+// The place of the first such event in the record, or -1.
+qsizetype firstAnnounced(const char *name, QAccessible::Event type)
+{
+    for (std::size_t i = 0; i < announced.size(); ++i) {
+        if (announced[i].object == QLatin1String(name) && announced[i].type == type)
+            return qsizetype(i);
+    }
+    return -1;
 }
 
 bool wasAnnounced(const char *name, QAccessible::Event type)
 {
-    for (const auto &event : announced) {
-        if (event.first == QLatin1String(name) && event.second == type)
-            return true;
-    }
-    return false;
+    return firstAnnounced(name, type) >= 0;
 }
 
 QAccessibleInterface *accessible(QWidget *widget)
@@ -97,6 +107,9 @@ private slots:
     void spaceOnTheGraphExplains();
     void explanationIsToldToTheFocusedItem_data();
     void explanationIsToldToTheFocusedItem();
+
+    void boxesAreReadWhole();
+    void boxIsNamedBeforeItsCursorMoves();
 
 private:
     template<class T = QWidget> T *control(const char *name) const
@@ -492,6 +505,85 @@ void TestAccessibility::explanationIsToldToTheFocusedItem()
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(!control("txtHelp")->isVisible());
     QCOMPARE(face->text(QAccessible::Description), hint);
+}
+
+// A box is read whole: its text is one run of attributes and one line at every offset, which
+// is where Orca 43 lost the last character of Qt's own line edit (" 10" heard as " 1"). Each
+// character is found at its place, and a screen reader can edit the text.
+void TestAccessibility::boxesAreReadWhole()
+{
+    auto *box = control<QLineEdit>("txtB");
+    QAccessibleInterface *face = accessible(box);
+    QVERIFY(face->state().editable);
+    QVERIFY(face->state().selectableText);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    const QString shown = box->text();
+    QCOMPARE(shown, QStringLiteral("+ 1"));
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), shown);
+    int start = -1;
+    int end = -1;
+    for (int offset = 0; offset <= 3; ++offset) {
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+    }
+    QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("1"));
+
+    QRect before;
+    for (int offset = 0; offset < 3; ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(character.width() > 0, qPrintable(QString::number(offset)));
+        QVERIFY(box->rect().contains(box->mapFromGlobal(character.center())));
+        if (offset > 0)
+            QCOMPARE(character.left(), before.left() + before.width());
+        QCOMPARE(text->offsetAtPoint(QPoint(character.left() + 1, character.center().y())), offset);
+        before = character;
+    }
+    QCOMPARE(text->characterRect(3), QRect());
+
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+    text->setSelection(0, 2, 3);
+    QCOMPARE(box->selectedText(), QStringLiteral("1"));
+
+    QAccessibleEditableTextInterface *editable = face->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(2, 3, QStringLiteral("7"));
+    QCOMPARE(box->text(), QStringLiteral("+ 7"));
+    editable->insertText(3, QStringLiteral("5"));
+    QCOMPARE(box->text(), QStringLiteral("+ 75"));
+    editable->deleteText(2, 3);
+    QCOMPARE(box->text(), QStringLiteral("+ 5"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("+ 5"));
+}
+
+// Coming back to a box it left at the start of its text, the cursor returns to the end, but
+// only after the focus is told: a screen reader that hears of the cursor first takes the box
+// for focused already and never says its name.
+void TestAccessibility::boxIsNamedBeforeItsCursorMoves()
+{
+    if (!m_announcing)
+        QSKIP("This platform cannot switch accessibility on without a screen reader");
+    auto *box = control<QLineEdit>("txtA");
+    control("picPlot")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(box->cursorPosition(), 0);
+    announced.clear();
+    box->setFocus(Qt::ActiveWindowFocusReason);
+    QTRY_COMPARE(box->cursorPosition(), int(box->text().size()));
+    const qsizetype focus = firstAnnounced("txtA", QAccessible::Focus);
+    const qsizetype cursor = firstAnnounced("txtA", QAccessible::TextCaretMoved);
+    QVERIFY(focus >= 0);
+    QVERIFY(cursor >= 0);
+    QVERIFY(focus < cursor);
 }
 
 QTEST_MAIN(TestAccessibility)
