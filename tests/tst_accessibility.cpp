@@ -240,7 +240,9 @@ void TestAccessibility::startUp()
 }
 
 // A scroll bar's value is its coefficient, so that "increase" makes the coefficient larger and
-// setting a value through the screen reader moves the bar to it.
+// setting a value through the screen reader moves the bar to it. Its smallest step is one
+// position whatever the increment: a screen reader shows as many decimals as that step has, so
+// a bar at 2.5 on the increment 1 or 10 is read as 2.5, not rounded to 2 or 3.
 void TestAccessibility::scrollBarValues()
 {
     for (const char *name : { "sclA", "sclB", "sclC" }) {
@@ -249,7 +251,7 @@ void TestAccessibility::scrollBarValues()
         QCOMPARE(value->currentValue().toDouble(), 1.0);
         QCOMPARE(value->minimumValue().toDouble(), -99.9);
         QCOMPARE(value->maximumValue().toDouble(), 99.9);
-        QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+        QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
         QCOMPARE(read(name, QAccessible::Value), QStringLiteral("1"));
     }
     QAccessibleValueInterface *c = accessible(control("sclC"))->valueInterface();
@@ -257,8 +259,17 @@ void TestAccessibility::scrollBarValues()
     QCOMPARE(control<QScrollBar>("sclC")->value(), -7);
     QCOMPARE(m_window->c(), 0.7);
     QCOMPARE(c->currentValue().toDouble(), 0.7);
-    QTest::mouseClick(control<QRadioButton>("optLrg"), Qt::LeftButton);
-    QCOMPARE(c->minimumStepSize().toDouble(), 10.0);
+
+    auto *a = control<QScrollBar>("sclA");
+    for (const char *option : { "optMdm", "optLrg" }) {
+        QTest::mouseClick(control<QRadioButton>(option), Qt::LeftButton);
+        a->setValue(-25);
+        QAccessibleValueInterface *value = accessible(a)->valueInterface();
+        QCOMPARE(value->currentValue().toDouble(), 2.5);
+        QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
+        QCOMPARE(read("sclA", QAccessible::Value), QStringLiteral("2.5"));
+    }
+    QCOMPARE(read("sclA", QAccessible::Description), QStringLiteral("a = 2.5; step 10"));
 }
 
 // The axis letters of the graph and the parts of the formula are not read one by one: the
