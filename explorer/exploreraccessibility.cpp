@@ -1,17 +1,22 @@
 // The explorer window as a screen reader presents it. Every control keeps its look and its
 // behaviour; it gets a name where its caption does not say what it is, and a description
-// where it shows a result. The toolkit tells a screen reader of every change of a name, a
-// description, a label's text or a scroll bar's position, so setting them is all it takes.
+// where it shows a result. Whatever holds mathematics is told in words (SpokenMath): the
+// forms, the equation line, the roots and factors, the graph's summary, the scroll bars.
 //
-// An open explanation is told as the new description of the item that opened it: the item
-// keeps the keyboard focus, and a screen reader such as Orca speaks a change of the focused
-// object's description at once. When the explanation is hidden the item's hint comes back.
+// A screen reader speaks what gets the focus, but no change of a name, a description or a
+// label's text elsewhere (Orca 43 with Qt 6.4 not even of the focused object's). What changes
+// while the focus stays is therefore announced (Announcer): the equation, roots and factors
+// after every change of a coefficient or of the zoom, an explanation as it opens, and where the
+// focus is when it ends. The names and descriptions still hold the same texts, for a reader that
+// asks again ("where am I").
 
 #include "explorer/decimaltext.h"
 #include "explorer/explanationpopup.h"
 #include "explorer/explorerwindow.h"
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
+#include "explorer/spokenmath.h"
+#include "ui/announcer.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
 #include "ui/scaledscrollbaraccessible.h"
@@ -45,7 +50,16 @@ void ExplorerWindow::createAccessibility()
     for (QWidget *control : named)
         control->setAccessibleName(accessibleText(control->objectName().toLatin1().constData()));
 
-    // The results are read by their texts; the description says which result a text is.
+    // The forms and the captions of the equation line, in words.
+    for (std::size_t i = 0; i < m_formLabels.size(); ++i)
+        m_formLabels[i]->setAccessibleName(
+            SpokenMath::words(equationForm(static_cast<int>(i) + 1)));
+    if (auto *y = centralWidget()->findChild<QWidget *>(QStringLiteral("lblY")))
+        y->setAccessibleName(SpokenMath::words(captionOf("lblY")));
+    m_squaredXLabel->setAccessibleName(SpokenMath::words(squaredX()));
+
+    // The results are named by their texts in words (updateAccessibleTexts); the description
+    // says which result a text is.
     m_firstRootLabel->setAccessibleDescription(accessibleText("lblXP"));
     m_secondRootLabel->setAccessibleDescription(accessibleText("lblXN"));
     m_factoredFormLabel->setAccessibleDescription(accessibleText("lblFctr"));
@@ -62,6 +76,10 @@ void ExplorerWindow::createAccessibility()
 
     m_titlePanel->setAccessibleName(titleFirstWord() + u' ' + titleSecondWord());
     m_titlePanel->setAccessibleDescription(captionOf("Label18"));
+
+    // In the interior's corner, among the controls, below the explanation that lies above them.
+    m_announcer = new Announcer(centralWidget());
+    m_announcer->stackUnder(m_graph);
 
     // The texts that follow the state are kept up to date only while a screen reader listens;
     // when one starts, they are brought up to date at once.
@@ -83,10 +101,12 @@ void ExplorerWindow::updateAccessibleTexts()
         const double value = NumberText::coefficientFromPosition(coefficient.bar->value());
         const double step = coefficient.bar->singleStep() / 10.0;
         coefficient.bar->setAccessibleDescription(
-            accessibleText("scrollBarState")
-                .arg(captionOf(coefficient.letterLabel), DecimalText::number(value),
-                    DecimalText::number(step)));
+            SpokenMath::words(accessibleText("scrollBarState")
+                                  .arg(captionOf(coefficient.letterLabel),
+                                      DecimalText::number(value), DecimalText::number(step))));
     }
+    for (Label *result : { m_firstRootLabel, m_secondRootLabel, m_factoredFormLabel })
+        result->setAccessibleName(SpokenMath::words(result->text()));
     if (m_popup->explainedItem() != m_graph) {
         if (const HighlightedItem *graph = highlightedItem(m_graph))
             describeItem(*graph, {});
@@ -99,11 +119,47 @@ void ExplorerWindow::updateAccessibleTexts()
 void ExplorerWindow::describeItem(const HighlightedItem &item, const QString &explanationText)
 {
     if (!explanationText.isEmpty())
-        item.widget->setAccessibleDescription(explanationText);
+        item.widget->setAccessibleDescription(SpokenMath::words(explanationText));
     else if (item.widget != m_graph)
         item.widget->setAccessibleDescription(accessibleText(item.accessibleHint));
     else if (QAccessible::isActive())
         item.widget->setAccessibleDescription(
-            GraphSummary::describe(a(), b(), c(), m_rangeScale, m_curveDrawn) + QStringLiteral(". ")
-            + accessibleText(item.accessibleHint));
+            SpokenMath::words(GraphSummary::describe(a(), b(), c(), m_rangeScale, m_curveDrawn))
+            + QStringLiteral(". ") + accessibleText(item.accessibleHint));
+}
+
+// The equation, roots and factors in force, as the window shows them, in words.
+QString ExplorerWindow::spokenResults() const
+{
+    return SpokenMath::results(GraphSummary::equation(a(), b(), c()), m_firstRootLabel->text(),
+        m_secondRootLabel->text(), m_factoredFormLabel->text());
+}
+
+// Told after the student's changes only: the start-up sets the bars before the window is shown.
+void ExplorerWindow::announceResults()
+{
+    if (isVisible())
+        m_announcer->announce(spokenResults());
+}
+
+void ExplorerWindow::announceZoom()
+{
+    m_announcer->announce(SpokenMath::words(GraphSummary::visibleRange(m_rangeScale))
+        + QStringLiteral(". ") + spokenResults());
+}
+
+void ExplorerWindow::announceExplanation(const QString &text)
+{
+    m_announcer->announce(SpokenMath::words(text));
+}
+
+// The focus is back where it was when the explanation opened, often on the item itself, where
+// a screen reader hears no change of focus: it is told where it is.
+void ExplorerWindow::announceExplanationEnded()
+{
+    QAccessibleInterface *focus
+        = focusWidget() ? QAccessible::queryAccessibleInterface(focusWidget()) : nullptr;
+    const QString where = focus ? focus->text(QAccessible::Name) : QString();
+    m_announcer->announce(where.isEmpty() ? accessibleText("explanationClosed")
+                                          : accessibleText("explanationClosedFocus").arg(where));
 }

@@ -315,6 +315,14 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <source>Click or press Space to close the explanation.</source>
         <translation>Zum Schließen der Erklärung klicken oder die Leertaste drücken.</translation>
     </message>
+    <message>
+        <source>Explanation closed.</source>
+        <translation>Erklärung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Erklärung geschlossen. Fokus auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>GraphSummary</name>

@@ -316,6 +316,14 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <source>Click or press Space to close the explanation.</source>
         <translation>Haga clic o pulse Espacio para cerrar la explicación.</translation>
     </message>
+    <message>
+        <source>Explanation closed.</source>
+        <translation>Explicación cerrada.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Explicación cerrada. Foco en %1.</translation>
+    </message>
 </context>
 <context>
     <name>GraphSummary</name>

@@ -316,6 +316,14 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
         <source>Click or press Space to close the explanation.</source>
         <translation>Cliquez ou appuyez sur Espace pour fermer l’explication.</translation>
     </message>
+    <message>
+        <source>Explanation closed.</source>
+        <translation>Explication fermée.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Explication fermée. Focus sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>GraphSummary</name>
