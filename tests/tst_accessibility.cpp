@@ -3,17 +3,21 @@
 // and after changes, the announcements of those changes, the press actions of the highlighted
 // items, and the keyboard's way to the scroll bars and the graph's explanation.
 
+#include "about/aboutwindow.h"
 #include "explorer/explorerwindow.h"
 #include "explorer/graphsummary.h"
 #include "explorer/spokenmath.h"
+#include "help/helpwindow.h"
 #include "tests/scrollbarparts.h"
 #include "ui/announcer.h"
 #include "version.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +122,8 @@ private slots:
     void changesAreAnnouncedOnce();
     void explanationsAreAnnounced_data();
     void explanationsAreAnnounced();
+    void helpWindowIsReadable();
+    void aboutWindowIsReadAsADialog();
 
 private:
     Announcer *announcer() const { return m_window->findChild<Announcer *>(); }
@@ -819,6 +825,73 @@ void TestAccessibility::explanationsAreAnnounced()
     QVERIFY(!control("txtHelp")->isVisible());
     QTRY_COMPARE(said.count(), 1);
     QCOMPARE(said.first().first().toString(), closed);
+}
+
+// The help window's list and text are named, the instruction beside the list is its label, a
+// row is read with its topic in words, an empty list says that it is, and the first Down,
+// which selects the row the list starts on, tells the screen reader of that row.
+void TestAccessibility::helpWindowIsReadable()
+{
+    const auto write = [](const QByteArray &content) {
+        QFile file(QStringLiteral("pxhelp"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(content) == content.size();
+    };
+    QVERIFY(write(QByteArray("Axis").leftJustified(42, ' ') + "Where x = -b/(2a).\r\n"
+        + QByteArray("Roots").leftJustified(42, ' ') + "Where y = 0.\r\n"));
+    m_window.reset();
+    std::unique_ptr<HelpWindow> help = std::make_unique<HelpWindow>();
+    help->show();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help.get()));
+
+    auto *list = help->findChild<QListView *>(QStringLiteral("lstHelp"));
+    QAccessibleInterface *listFace = accessible(list);
+    QCOMPARE(listFace->text(QAccessible::Name), QStringLiteral("Help subjects"));
+    QCOMPARE(listFace->text(QAccessible::Description), QString());
+    QCOMPARE(accessible(help->findChild<QWidget *>(QStringLiteral("txtHelpText")))
+                 ->text(QAccessible::Name),
+        QStringLiteral("Topic"));
+    auto *instruction = help->findChild<QLabel *>(QStringLiteral("Label1"));
+    QCOMPARE(instruction->buddy(), list);
+    const auto labelled = accessible(instruction)->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), list);
+
+    QCOMPARE(listFace->childCount(), 2);
+    QCOMPARE(listFace->child(0)->text(QAccessible::Name),
+        QStringLiteral("Axis. Where x equals minus b over open bracket 2 a close bracket."));
+    QCOMPARE(
+        listFace->child(1)->text(QAccessible::Name), QStringLiteral("Roots. Where y equals 0."));
+
+    QCOMPARE(QApplication::focusWidget(), list);
+    if (m_announcing) {
+        announced.clear();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 0);
+        const qsizetype focus = firstAnnounced("lstHelp", QAccessible::Focus);
+        QVERIFY(focus >= 0);
+        QCOMPARE(announced[std::size_t(focus)].child, 0);
+    }
+    help.reset();
+
+    QVERIFY(write({}));
+    help = std::make_unique<HelpWindow>();
+    QCOMPARE(accessible(help->findChild<QListView *>(QStringLiteral("lstHelp")))
+                 ->text(QAccessible::Description),
+        QStringLiteral("There are no topics."));
+}
+
+// The about window is a dialog to a screen reader, which reads a dialog's text when it opens.
+void TestAccessibility::aboutWindowIsReadAsADialog()
+{
+    AboutWindow about;
+    QAccessibleInterface *face = accessible(&about);
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About Parabolix Studio"));
+    QCOMPARE(
+        accessible(about.findChild<QWidget *>(QStringLiteral("Label1")))->text(QAccessible::Name),
+        QStringLiteral("Parabolix Studio Version %1").arg(QLatin1String(Version::number)));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -460,6 +460,18 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>Es gibt keine Themen.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>

@@ -461,6 +461,18 @@ es un enlace a un archivo que no existe.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>No hay temas.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>

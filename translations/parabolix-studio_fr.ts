@@ -461,6 +461,18 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Sujets d’aide</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>Il n’y a aucun sujet.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>
