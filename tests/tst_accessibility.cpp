@@ -1,7 +1,10 @@
-// The explorer window as a screen reader meets it, read through Qt's accessibility interfaces
-// (the ones AT-SPI serves to Orca): names, descriptions and values of the controls at start-up
-// and after changes, the announcements of those changes, the press actions of the highlighted
-// items, and the keyboard's way to the scroll bars and the graph's explanation.
+// The program as a screen reader meets it, read through Qt's accessibility interfaces (the
+// ones AT-SPI serves to Orca): names, descriptions and values of the controls at start-up and
+// after changes, in words where they hold mathematics, the events of those changes, the boxes'
+// text as one run and the order of their focus and cursor, the press actions of the
+// highlighted items, the keyboard's way to the scroll bars and through the boxes' arrow keys,
+// what the announcer says after a change and around an explanation, and the help and about
+// windows.
 
 #include "about/aboutwindow.h"
 #include "explorer/explorerwindow.h"
