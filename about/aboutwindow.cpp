@@ -6,9 +6,21 @@
 #include "ui/windowplacement.h"
 #include "version.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace {
+
+// A screen reader presents the window as a dialog, which it reads whole when it opens: its
+// title and the product line (Orca reads a frame's title alone).
+QAccessibleInterface *dialogFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(AboutWindow::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
 
 // The window's place on the screen, in twips, and its size, in pixels, both set at every
 // opening.
@@ -22,6 +34,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QMainWindow(parent, FixedDialog::flags)
 {
     FixedDialog::prepare(this, "about");
+    static const bool readAsDialog = [] {
+        QAccessible::installFactory(dialogFactory);
+        return true;
+    }();
+    Q_UNUSED(readAsDialog);
 
     createMenus();
     createControls();

@@ -10,7 +10,9 @@
 #include "explorer/graphsummary.h"
 #include "explorer/labelplacement.h"
 #include "explorer/quadratic.h"
+#include "explorer/spokenmath.h"
 #include "explorer/tracemark.h"
+#include "ui/announcer.h"
 #include "ui/label.h"
 #include "ui/picturebox.h"
 
@@ -190,7 +192,8 @@ void ExplorerWindow::traceAtPointer(const QPoint &pixel)
 }
 
 // The keys move the trace from where it stands, or from the y axis when it is hidden. A
-// screen reader hears each position as the graph's new description.
+// screen reader hears each position: the graph's description follows it, and the position is
+// announced, since Orca does not speak a changed description of the focused item.
 void ExplorerWindow::moveTrace(GraphTrace::Step step)
 {
     const Quadratic equation = Quadratic::of(a(), b(), c());
@@ -199,6 +202,7 @@ void ExplorerWindow::moveTrace(GraphTrace::Step step)
     m_traceFollowsPointer = false;
     updateTrace();
     describeGraph();
+    m_announcer->announce(SpokenMath::words(accessibleText("traceState").arg(traceText())));
 }
 
 void ExplorerWindow::hideTrace()

@@ -224,6 +224,10 @@ const Caption accessibleTexts[] = {
             "minus 4ac, all over 2a") },
     { "picRootsHint",
         QT_TRANSLATE_NOOP("ExplorerWindow", "Click or press Space to close the explanation.") },
+    // Announced when an explanation is hidden, with where the keyboard focus is then.
+    { "explanationClosed", QT_TRANSLATE_NOOP("ExplorerWindow", "Explanation closed.") },
+    { "explanationClosedFocus",
+        QT_TRANSLATE_NOOP("ExplorerWindow", "Explanation closed. Focus on %1.") },
 };
 
 } // namespace

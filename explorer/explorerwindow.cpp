@@ -508,6 +508,7 @@ void ExplorerWindow::setCoefficients(double a, double b, double c)
 void ExplorerWindow::onCoefficientBarChanged()
 {
     updateCoefficients();
+    announceResults();
 }
 
 // Enter in a box: its own text becomes the coefficient; the scroll bars stay where they are.
@@ -532,6 +533,45 @@ void ExplorerWindow::applyTypedValue(Coefficient &coefficient, bool showValue)
     if (showValue)
         coefficient.box->setText(NumberText::boxText(coefficient.value, coefficient.leadsEquation));
     plotGraph();
+    announceResults();
+}
+
+// In a coefficient box the keys of its scroll bar step the coefficient as the bar does: Up and
+// Down as its arrows, by the increment, Page Up and Page Down as clicks in its trough. The bar
+// moves and the refresh follows from it, so the bars stay the master. At the end of its range
+// the bar stays, and the results in force are told again.
+bool ExplorerWindow::stepCoefficientFromItsBox(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Up: // the bar's upper arrow: a larger coefficient, a smaller position
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    default:
+        return false;
+    }
+    for (const Coefficient &coefficient : m_coefficients) {
+        if (coefficient.box != focusWidget())
+            continue;
+        const int before = coefficient.bar->value();
+        coefficient.bar->triggerAction(action);
+        if (coefficient.bar->value() == before)
+            announceResults();
+        return true;
+    }
+    return false;
 }
 
 // The increment is the small step of the three scroll bars; the trough step stays 5.
@@ -563,29 +603,37 @@ void ExplorerWindow::setRangeScale(double scale)
     plotGraph();
     m_zoomInButton->setEnabled(m_rangeScale * 0.5 >= PlotSampling::minScale);
     m_zoomOutButton->setEnabled(m_rangeScale * 2 <= PlotSampling::maxScale);
+    announceZoom();
 }
 
 // The keyboard focus stays where it is, on the item itself when it was opened from the
-// keyboard; a screen reader hears the text as the new description of that item.
+// keyboard; a screen reader hears the whole text, which also becomes the item's description.
 void ExplorerWindow::explain(const HighlightedItem &item)
 {
     const QString text = explanation(item.topic);
     m_popup->explain(item.widget, text, item.showsFormula, item.placement);
     describeItem(item, text);
+    announceExplanation(text);
 }
 
+// The explanation is hidden, or another item's replaces it (whose text is then told instead).
 void ExplorerWindow::onExplanationEnded(QWidget *widget)
 {
     if (const HighlightedItem *item = highlightedItem(widget))
         describeItem(*item, {});
+    announceExplanationEnded();
 }
 
 // Escape hides an open explanation wherever the focus is in the window; the controls pass on
-// the keys they do not use, Escape among them.
+// the keys they do not use, Escape among them, and a coefficient box its bar's keys.
 void ExplorerWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel) && m_popup->isShown()) {
         m_popup->dismiss(ExplanationPopup::FocusReturn::Always);
+        event->accept();
+        return;
+    }
+    if (stepCoefficientFromItsBox(event)) {
         event->accept();
         return;
     }

@@ -15,11 +15,13 @@
 #include <optional>
 
 class AboutWindow;
+class Announcer;
 class GraphMenu;
 class HelpWindow;
 class Label;
 class PictureBox;
 class QPushButton;
+class QKeyEvent;
 class QRadioButton;
 class QRect;
 class QScrollBar;
@@ -161,12 +163,19 @@ private:
     const HighlightedItem *highlightedItem(const QWidget *widget) const;
 
     // Names and descriptions for screen readers (exploreraccessibility.cpp); the live ones are
-    // brought up to date by every plotGraph and every change of the increment.
+    // brought up to date by every plotGraph and every change of the increment. What changes
+    // without moving the focus is announced: the results after a change of a coefficient or of
+    // the zoom, an explanation, and where the focus is when an explanation ends.
     void createAccessibility();
     void updateAccessibleTexts();
     void accessibilityActiveChanged(bool active) override;
     void describeItem(const HighlightedItem &item, const QString &explanationText);
     void describeGraph(); // unless its explanation is open
+    QString spokenResults() const;
+    void announceResults();
+    void announceZoom();
+    void announceExplanation(const QString &text);
+    void announceExplanationEnded();
 
     // Start-up (before the window is first shown), the title drawing, activation and shutdown.
     void setInitialState();
@@ -198,6 +207,7 @@ private:
     void onCoefficientBoxReturn(int index);
     void onCoefficientBoxLeft(int index);
     void applyTypedValue(Coefficient &coefficient, bool showValue);
+    bool stepCoefficientFromItsBox(const QKeyEvent *event);
     void onIncrementChosen(QRadioButton *chosen, int barStep);
     void onPrintTriggered();
     void zoom(double factor);
@@ -243,6 +253,7 @@ private:
     // The one list of the items that explain themselves, in the Tab key's order.
     std::array<HighlightedItem, 10> m_highlightedItems;
     ExplanationPopup *m_popup = nullptr;
+    Announcer *m_announcer = nullptr; // tells a screen reader what changes beside the focus
 
     // The other windows, while they are open.
     QPointer<HelpWindow> m_help;

@@ -125,6 +125,12 @@ QString equation(double a, double b, double c)
     return first ? out + u'0' : out;
 }
 
+QString visibleRange(double scale)
+{
+    const QString half = DecimalText::shortNumber(10 * scale);
+    return text(rangeText).arg(u'-' + half, half);
+}
+
 QString describe(double a, double b, double c, double scale)
 {
     return describe(a, b, c, scale, !PlotSampling::curve(a, b, c, scale).empty());
@@ -132,15 +138,14 @@ QString describe(double a, double b, double c, double scale)
 
 QString describe(double a, double b, double c, double scale, bool curveDrawn)
 {
-    const QString half = DecimalText::shortNumber(10 * scale);
-    const QString low = u'-' + half;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
-        return text(hugeText).arg(text(rangeText).arg(low, half));
+        return text(hugeText).arg(visibleRange(scale));
 
     const Quadratic quadratic = Quadratic::of(a, b, c);
     const QString shape = a != 0 ? parabolaClauses(quadratic) : lineClauses(quadratic);
-    const bool outside = !curveDrawn;
-    const QString range = text(outside ? outsideText : rangeText).arg(low, half);
+    const QString half = DecimalText::shortNumber(10 * scale);
+    const QString range
+        = curveDrawn ? visibleRange(scale) : text(outsideText).arg(u'-' + half, half);
     return text(sentenceText).arg(equation(a, b, c), shape, range);
 }
 

@@ -23,6 +23,9 @@ QString describe(double a, double b, double c, double scale);
 // lies inside the plot box (none does when the curve is outside the visible range).
 QString describe(double a, double b, double c, double scale, bool curveDrawn);
 
+// "visible range -10 to 10": the part of both axes the plot box shows at the zoom factor.
+QString visibleRange(double scale);
+
 // The equation as a reader says it, with the numbers of the coefficient boxes and their
 // leading zeros: "y = x² + x + 1", "y = -3x² + 0.5", "y = 2x - 1", "y = 0".
 QString equation(double a, double b, double c);

@@ -108,6 +108,8 @@ void HelpWindow::createControls()
 
     m_instruction = FixedDialog::createLabel(client, "Label1", QRect(2640, 120, 1935, 735));
     m_instruction->setFont(Fonts::sans(9.75, false));
+    // The instruction is the list's label, which a screen reader reads with it.
+    m_instruction->setBuddy(m_topicList);
 
     m_topicText = new QPlainTextEdit(client);
     m_topicText->setObjectName(QStringLiteral("txtHelpText"));
@@ -127,6 +129,9 @@ void HelpWindow::setTexts()
     m_writeAction->setText(tr("Write"));
     m_closeAction->setText(tr("Close"));
     m_instruction->setText(tr("Select a help subject from the list at the left"));
+    // For a screen reader, which has no place to tell them apart by.
+    m_topicList->setAccessibleName(tr("Help subjects"));
+    m_topicText->setAccessibleName(tr("Topic"));
 }
 
 void HelpWindow::loadTopics()
@@ -135,6 +140,9 @@ void HelpWindow::loadTopics()
     m_problem = topics.problem;
     m_topics = new TopicListModel(topics.entries, this);
     m_topicList->setModel(m_topics);
+    // An empty list looks empty; a screen reader says so when it reaches the list.
+    if (m_topics->rowCount() == 0)
+        m_topicList->setAccessibleDescription(tr("There are no topics."));
     // A list box's click: a new selection, by mouse or keyboard, and a click on the row that is
     // already selected, which brings its text back after the user typed over it.
     connect(m_topicList->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -8,7 +8,7 @@
 // too narrow for more, and a row clipped at the list's edge would otherwise let the start of
 // a topic's text peek out after a short subject in a narrow font. Handing the view only the
 // field also keeps a line of a million characters cheap to draw. The model does not sort; the
-// entries arrive sorted.
+// entries arrive sorted. A screen reader reads a row as its subject followed by its text.
 class TopicListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -23,5 +23,7 @@ public:
     QString entry(int row) const { return m_entries.value(row); }
 
 private:
+    QString accessibleText(int row) const;
+
     QStringList m_entries;
 };

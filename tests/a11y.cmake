@@ -16,3 +16,6 @@ endif()
 
 # The explorer window at twice the standard pixel density.
 px_add_qtest(tst_highdpi SOURCES tst_highdpi.cpp LIBS pxwindows LABELS widgets)
+
+# The mathematics a screen reader hears, in words, in the four languages.
+px_add_qtest(tst_spokenmath SOURCES tst_spokenmath.cpp LIBS pxcore pxtranslations LABELS unit)

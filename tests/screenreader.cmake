@@ -7,6 +7,6 @@ px_add_test(screenreader_orca LABELS session
     NEEDS orca:orca speech-dispatcher:speech-dispatcher at-spi2-core:/usr/libexec/at-spi-bus-launcher
           dbus-daemon:dbus-daemon xvfb:Xvfb xdotool:xdotool openbox:openbox x11-utils:xprop
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/screenreader/orca-session.sh
-            $<TARGET_FILE:parabolix-studio>
+            $<TARGET_FILE:parabolix-studio> ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
     WORKING_DIRECTORY ${workdir})
 set_tests_properties(screenreader_orca PROPERTIES TIMEOUT 300)

@@ -421,6 +421,14 @@ Qts eigene Optionen wie -platform, -style und -reverse werden an Qt weitergegebe
         <translation>Spur: %1</translation>
     </message>
     <message>
+        <source>Explanation closed.</source>
+        <translation>Erklärung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Erklärung geschlossen. Fokus auf %1.</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Graph speichern unter</translation>
     </message>
@@ -672,6 +680,18 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Wählen Sie links in der Liste ein Hilfethema aus</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>Es gibt keine Themen.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>
@@ -738,6 +758,49 @@ Sie ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
     <message>
         <source>Too large to factor</source>
         <translation>Zu groß zum Faktorisieren</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>mal 10 hoch %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>Faktoren %1</translation>
     </message>
 </context>
 </TS>

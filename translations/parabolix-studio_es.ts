@@ -420,6 +420,14 @@ Las opciones propias de Qt, como -platform, -style y -reverse, se pasan a Qt.
         <translation>Traza: %1</translation>
     </message>
     <message>
+        <source>Explanation closed.</source>
+        <translation>Explicación cerrada.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Explicación cerrada. Foco en %1.</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Guardar la gráfica como</translation>
     </message>
@@ -671,6 +679,18 @@ es un enlace a un archivo que no existe.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Elija un tema de ayuda en la lista de la izquierda</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>No hay temas.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>
@@ -737,6 +757,49 @@ es un enlace a un archivo que no existe.</translation>
     <message>
         <source>Too large to factor</source>
         <translation>Demasiado grande para factorizar</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>más o menos</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>por 10 elevado a %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>factores %1</translation>
     </message>
 </context>
 </TS>

@@ -421,6 +421,14 @@ Les options propres à Qt, comme -platform, -style et -reverse, sont transmises 
         <translation>Trace&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Explanation closed.</source>
+        <translation>Explication fermée.</translation>
+    </message>
+    <message>
+        <source>Explanation closed. Focus on %1.</source>
+        <translation>Explication fermée. Focus sur %1.</translation>
+    </message>
+    <message>
         <source>Save graph as</source>
         <translation>Enregistrer la courbe sous</translation>
     </message>
@@ -672,6 +680,18 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
         <source>Select a help subject from the list at the left</source>
         <translation>Choisissez un sujet d’aide dans la liste à gauche</translation>
     </message>
+    <message>
+        <source>Help subjects</source>
+        <translation>Sujets d’aide</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>There are no topics.</source>
+        <translation>Il n’y a aucun sujet.</translation>
+    </message>
 </context>
 <context>
     <name>InstalledTopics</name>
@@ -738,6 +758,49 @@ c’est un lien vers un fichier qui n’existe pas.</translation>
     <message>
         <source>Too large to factor</source>
         <translation>Trop grand pour factoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMath</name>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus ou moins</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>times 10 to the power %1</source>
+        <translation>fois 10 puissance %1</translation>
+    </message>
+    <message>
+        <source>factors %1</source>
+        <translation>facteurs %1</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,10 @@ QVariant ScaledScrollBarAccessible::minimumValue() const
     return std::min(bar()->minimum() * scale(), bar()->maximum() * scale());
 }
 
+// One position: the smallest change of the value. A screen reader shows the value with as many
+// decimals as this step has (Orca does), so the arrow step (the bar's small step, a whole 1 or
+// 10) would round 2.5 to "2".
 QVariant ScaledScrollBarAccessible::minimumStepSize() const
 {
-    return std::abs(bar()->singleStep() * scale());
+    return std::abs(scale());
 }

@@ -6,8 +6,8 @@ class QScrollBar;
 
 // What a screen reader is told of a scroll bar whose position stands for another number: its
 // value is that number (position × scale), so that "increase" makes the number larger when the
-// scale is negative and a bar's top means the largest value. Positions step by the bar's small
-// step, as the arrows do.
+// scale is negative and a bar's top means the largest value. Its smallest step is one
+// position, so that no value is rounded for reading; the arrows step by the bar's small step.
 //
 // A bar takes part by carrying the property "accessibleValueScale" (a double) before its
 // accessible interface is first asked for; install() registers the factory once.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -57,13 +58,24 @@ void TextBox::cursorMoved()
         showStart();
 }
 
+// The cursor goes back to the end of the text, after the focus has been told: a screen reader
+// that hears of the cursor first takes the box for focused already and never says its name.
+// The Tab key has selected the whole text, which leaves the cursor at its end; a click places
+// the cursor itself right after this, so it starts from the end as before.
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    if (m_showsStart) {
-        m_showsStart = false;
+    const bool backToEnd = m_showsStart;
+    m_showsStart = false;
+    const bool byClick = event->reason() == Qt::MouseFocusReason;
+    if (backToEnd && byClick)
         setCursorPosition(int(text().size()));
-    }
     QLineEdit::focusInEvent(event);
+    if (backToEnd && !byClick && !hasSelectedText()) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && !hasSelectedText())
+                setCursorPosition(int(text().size()));
+        });
+    }
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)

@@ -3,23 +3,22 @@
 # an X server of the test's own with a window manager, its own session bus and accessibility
 # bus, and a speech server whose only voice writes each utterance to a file. The program is
 # driven by keys alone (XTEST through xdotool): start, Tab through every stop, type a
-# coefficient, step it, open explanations by Space and Enter and close them by Escape, zoom,
-# the help window with its list and text, the about window, and "Exit Application".
+# coefficient and apply it, step it with the arrow and page keys (also quickly, as a held key
+# does), open explanations by Space and Enter and close them by Escape, zoom, the help window
+# with its list and text, on a file with topics and on an empty one, the about window, and
+# "Exit Application".
 #
 # Each step waits until Orca has said what the step expects and then has been quiet for a
 # moment; everything Orca said is kept, step by step, in the transcript
 # (orca-transcript.txt in the working folder, also printed). The test passes when every
-# expected phrase was heard at its step, the speech reached the speech server, and the program
-# ended by itself with status 0.
+# expected phrase was heard at its step and nothing a step rules out was, the speech reached
+# the speech server, and the program ended by itself with status 0. PX_SCREENREADER_KEEP=1
+# keeps the scratch folder with Orca's whole debug log (orca.debug) also after a pass.
 #
-# Two lists of phrases: what the program is heard to say today (required), and what a student
-# needs to hear and does not yet (TARGET, see below), which is reported and, with
-# PX_SCREENREADER_TARGET=1, required as well. PX_SCREENREADER_KEEP=1 keeps the scratch folder
-# with Orca's whole debug log (orca.debug) also after a pass.
-#
-#   orca-session.sh PROGRAM
+#   orca-session.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
+version=$2 # the program's major.minor, which the title panel and the about window name
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../realdisplay/wait.sh"
 
@@ -159,71 +158,40 @@ said_since() {
     fi
 }
 
+# How many of the utterances after the first $1 contain the phrase $2.
+count_since() {
+    local count
+    count=$(heard_since "$1" | grep -cF -- "$2")
+    echo "${count:-0}"
+}
+
 # Orca is ready when it says so: by then it listens to every event it reads.
 wait_until 30 said_since 0 "Screen reader on." || fail "Orca did not start"
 grep -qF "Screen reader on." "$scratch/utterances" 2>/dev/null \
     || fail "Orca's speech did not reach the speech server"
 
-# The phrases a student needs and does not hear yet, as STEP|PHRASE: reported after the run
-# and, with PX_SCREENREADER_TARGET=1, required like the others. A phrase that is heard moves to
-# its step below; the list ends empty.
-target=(
-    "start|coefficient a"
-    "tab-lblQ1|y equals a x squared plus b x plus c"
-    "tab-txtC|coefficient c"
-    "tab-txtB|coefficient b"
-    "tab-txtA|coefficient a"
-    "enter-a|x1 equals minus 0.25 plus 0.66 i"
-    "up-a|x1 equals"
-    "down-a|x1 equals minus 0.50 plus 0.87 i"
-    "explain-Label4|This is the standard form of a quadratic equation"
-    "explain-Label4|Zoom 'In' or 'Out' using the 'Zoom' Control."
-    "escape-Label4|Equation"
-    "explain-picPlot|This is the graph of the equation below."
-    "explain-picPlot|the roots are complex."
-    "escape-picPlot|Graph"
-    "zoom-in|x1 equals"
-    "help-open|subjects"
-    "help-close|coefficient a"
-    "help-down-1|Axis"
-    "help-down-1|The line of symmetry."
-    "help-down-2|Where the graph meets the x axis."
-    "help-empty|no topics"
-    "about|Parabolix Studio Version 2.1"
-    "tab-back-txtA|coefficient a"
-    "tab-back-txtA|=10"
-)
-strict_target=${PX_SCREENREADER_TARGET:-0}
-missing_target=()
-steps_run=()
-
-# The target phrases of step $1, one a line.
-target_of() {
-    local entry
-    for entry in "${target[@]}"; do
-        [ "${entry%%|*}" = "$1" ] && printf '%s\n' "${entry#*|}"
-    done
-}
+steps_run=0
 
 # step NAME KEYS [PHRASE...]
-# Presses the keys (xdotool names, blank-separated, one after another), waits up to
-# $phrase_limit seconds (15 unless set for the step) for each phrase, then until Orca has been
-# quiet for 0.8 s (1.5 s in a step that has said nothing yet), and writes what Orca said in
-# the step into the transcript under its name. A phrase not heard fails the test.
+# Presses the keys (xdotool names, blank-separated, one after another, $key_delay ms apart:
+# 100 unless set for the step), waits up to $phrase_limit seconds (15 unless set) for each
+# phrase, then until Orca has been quiet for 0.8 s (1.5 s in a step that has said nothing
+# yet), and writes what Orca said in the step into the transcript under its name. A PHRASE is
+# part of an utterance, "=TEXT" a whole utterance, "!TEXT" a part that no utterance of the step
+# may hold, "N*TEXT" a part that exactly N utterances hold. A phrase not heard as it says fails
+# the test.
 step() {
     local name=$1 keys=$2 phrase count quiet since now
     shift 2
     since=$(heard_count)
-    steps_run+=("$name")
-    local -a needed=("$@") wanted=()
-    mapfile -t wanted < <(target_of "$name")
-    [ "$strict_target" = 1 ] && needed+=("${wanted[@]}")
-    for key in $keys; do
-        xdotool key "$key"
-        sleep 0.1
-    done
-    for phrase in "${needed[@]}"; do
-        wait_until "${phrase_limit:-15}" said_since "$since" "$phrase" || true
+    steps_run=$((steps_run + 1))
+    [ -n "$keys" ] && xdotool key --delay "${key_delay:-100}" $keys
+    for phrase in "$@"; do
+        case $phrase in
+        '!'*) ;;
+        [0-9]'*'*) wait_until "${phrase_limit:-15}" said_since "$since" "${phrase#*\*}" || true ;;
+        *) wait_until "${phrase_limit:-15}" said_since "$since" "$phrase" || true ;;
+        esac
     done
     count=$(heard_count)
     quiet=0
@@ -242,11 +210,18 @@ step() {
         echo "## $name ($keys)"
         heard_since "$since" | sed 's/.*/    "&"/'
     } >>"$transcript"
-    for phrase in "${needed[@]}"; do
-        said_since "$since" "$phrase" || fail "step $name: Orca did not say \"$phrase\""
-    done
-    for phrase in "${wanted[@]}"; do
-        said_since "$since" "$phrase" || missing_target+=("$name: $phrase")
+    for phrase in "$@"; do
+        case $phrase in
+        '!'*)
+            [ "$(count_since "$since" "${phrase:1}")" = 0 ] \
+                || fail "step $name: Orca said \"${phrase:1}\""
+            ;;
+        [0-9]'*'*)
+            [ "$(count_since "$since" "${phrase#*\*}")" = "${phrase%%\**}" ] \
+                || fail "step $name: Orca did not say \"${phrase#*\*}\" ${phrase%%\**} time(s)"
+            ;;
+        *) said_since "$since" "$phrase" || fail "step $name: Orca did not say \"$phrase\"" ;;
+        esac
     done
     return 0
 }
@@ -263,76 +238,96 @@ printf '%-42s%s\r\n' "Roots" "Where the graph meets the x axis." "Axis" "The lin
 (cd "$scratch/work" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 exec "$program") \
     >"$scratch/program.log" 2>&1 &
 program_pid=$!
-phrase_limit=30 step start "" "=Parabolix Studio frame."
+# The start: the window is read, and the focus in box a with its whole value.
+phrase_limit=30 step start "" "=Parabolix Studio frame." "=coefficient a text." "= 1."
 
-# Once round the Tab order from box a: the title, the highlighted labels in reading order, the
-# graph, the boxes c and b, the zoom buttons, the increment, and back to box a.
-step tab-picTitle Tab "Parabolix Studio image." "Version 2.1."
+# Once round the Tab order from box a: the title, the highlighted labels in reading order (the
+# forms in words), the graph, the boxes c and b, the zoom buttons, the increment, and back to
+# box a. Each box says whose coefficient it holds and its whole value.
+step tab-picTitle Tab "=Parabolix Studio image." "=Version $version."
 step tab-Label4 Tab "=Equation label."
 step tab-lblQuads Tab "=Forms of Quadratic Equations label."
-step tab-lblQ1 Tab "= y = a.x² + b.x + c label."
-step tab-lblQ2 Tab "= y = a.x² + b.x label."
-step tab-lblQ3 Tab "= y = a.x² + c label."
-step tab-lblQ4 Tab "= y = a.x² label."
-step tab-lblQ5 Tab "= y = b.x + c label."
+step tab-lblQ1 Tab "=y equals a x squared plus b x plus c label."
+step tab-lblQ2 Tab "=y equals a x squared plus b x label."
+step tab-lblQ3 Tab "=y equals a x squared plus c label."
+step tab-lblQ4 Tab "=y equals a x squared label."
+step tab-lblQ5 Tab "=y equals b x plus c label."
 step tab-Label2 Tab "=Roots label."
 step tab-lblFctrs Tab "=Factors label."
 step tab-picPlot Tab "=Graph image." \
-    "Graph of y = x² + x + 1: opens upward, vertex at (-0.50, 0.75), does not cross the x axis"
-step tab-txtC Tab "=+ 1" "=selected"
-step tab-txtB Tab "=+ 1" "=selected"
+    "=Graph of y equals x squared plus x plus 1, opens upward, vertex at open bracket minus 0.50, 0.75 close bracket, does not cross the x axis, visible range minus 10 to 10. Click or press Space for an explanation."
+step tab-txtC Tab "=coefficient c text." "=+ 1 selected."
+step tab-txtB Tab "=coefficient b text." "=+ 1 selected."
 step tab-btnZoomIn Tab "=Zoom in push button."
 step tab-btnZoomOut Tab "=Zoom out push button."
 step tab-optMdm Tab "=Increment panel." "=1." "=selected radio button"
-step tab-txtA Tab "= 1" "=selected"
+step tab-txtA Tab "=coefficient a text." "= 1 selected."
 
-# a = 2: the typed digit replaces the selected text; Enter applies it (roots -0.25 ± 0.66i).
+# a = 2: the typed digit replaces the selected text; Enter applies it, and the new equation,
+# roots and factors are told once, in words, while the focus stays in the box.
 step type-2 2 "=Selection deleted."
-step enter-a Return "= 2"
-# Up and Down in the box, which are to step a by the increment as its bar's arrows do; today
-# they change nothing and nothing is said.
-step up-a Up
-step down-a Down
+step enter-a Return "1*notification" "!coefficient a" \
+    "=notification y equals 2 x squared plus x plus 1. x1 equals minus 0.25 plus 0.66 i. x2 equals minus 0.25 minus 0.66 i. factors 2 open bracket x plus 0.25 minus 0.66 i close bracket open bracket x plus 0.25 plus 0.66 i close bracket."
+# Down and Up in the box are its bar's arrows, at the increment 1. The bar is the master: it
+# still stands at 1, so Down gives a = 0 (a straight line, one root) and Up a = 1 again.
+step down-a Down "1*notification" "!coefficient a" "=notification y equals x plus 1. x1 equals minus 1.00."
+step up-a Up "1*notification" \
+    "=notification y equals x squared plus x plus 1. x1 equals minus 0.50 plus 0.87 i. x2 equals minus 0.50 minus 0.87 i. factors open bracket x plus 0.50 minus 0.87 i close bracket open bracket x plus 0.50 plus 0.87 i close bracket."
+# Four quick steps, as a held key makes them, are told once, at a = 5.
+key_delay=30 step held-up-a "Up Up Up Up" "1*notification" \
+    "notification y equals 5 x squared plus x plus 1. x1 equals minus 0.10 plus 0.44 i."
+# Page Down and Page Up are clicks in the bar's trough: half a unit, whatever the increment.
+step page-down-a Next "1*notification" \
+    "notification y equals 4.5 x squared plus x plus 1. x1 equals minus 0.11 plus 0.46 i."
+step page-up-a Prior "1*notification" "notification y equals 5 x squared plus x plus 1."
 
-# An explanation by Space on a highlighted label and by Enter on the graph, each closed by
-# Escape, which gives the focus back to the item.
+# An explanation by Space on a highlighted label and by Enter on the graph is read whole while
+# the focus stays on the item; Escape closes it and says where the focus is.
 step to-Label4 "Tab Tab" "=Equation label."
-step explain-Label4 space "=space"
-step escape-Label4 Escape "=escape"
+step explain-Label4 space "1*notification" "!Equation label." \
+    "notification This is the standard form of a quadratic equation open bracket a x squared plus b x plus c close bracket." \
+    "Zoom 'In' or 'Out' using the 'Zoom' Control."
+step escape-Label4 Escape "=notification Explanation closed. Focus on Equation."
 step to-picPlot "Tab Tab Tab Tab Tab Tab Tab Tab Tab" "=Graph image."
-step explain-picPlot Return "=return"
-step escape-picPlot Escape "=escape"
+step explain-picPlot Return "1*notification" "notification This is the graph of the equation below." \
+    "If the graph is a parabola that never meets the x axis, the roots are complex."
+step escape-picPlot Escape "=notification Explanation closed. Focus on Graph."
 
-# Ctrl++ zooms in: the graph then shows -5 to 5, as its summary says when it is read again.
-step zoom-in ctrl+plus
-step graph-after-zoom "shift+Tab Tab" "=Graph image." "visible range -5 to 5"
+# Ctrl++ zooms in: the new range and the results are told, the focus stays on the graph, and
+# the graph's summary says the range when it is read again.
+step zoom-in ctrl+plus "1*notification" "!Graph image." \
+    "=notification visible range minus 5 to 5. y equals 5 x squared plus x plus 1. x1 equals minus 0.10 plus 0.44 i. x2 equals minus 0.10 minus 0.44 i. factors 5 open bracket x plus 0.10 minus 0.44 i close bracket open bracket x plus 0.10 plus 0.44 i close bracket."
+step graph-after-zoom "shift+Tab Tab" "=Graph image." "visible range minus 5 to 5."
 
-# The help window from the menu bar (F10, "Help", "Search"): the list, its first and second
-# subject, the text of the chosen one; closed by "Close" on its bar. Each key of a menu that is
-# read is a step of its own, so that the menu is open before the next key.
+# The help window from the menu bar (F10, "Help", "Search"): the named list, its first and
+# second subject read with their texts, the named text box; closed by "Close" on its bar, the
+# focus back in box a. Each key of a menu that is read is a step of its own, so that the menu
+# is open before the next key.
 step help-menu "F10 Right Return" "=Search."
-step help-open Return "=Help frame." "=List with 2 items."
-step help-down-1 Down
-step help-down-2 Down "Roots"
-step help-text Tab "=text." "=Where the graph meets the x axis."
+step help-open Return "=Help frame." "=Help subjects." "=List with 2 items."
+step help-down-1 Down "=Axis. The line of symmetry."
+step help-down-2 Down "=Roots. Where the graph meets the x axis."
+step help-text Tab "=Topic text." "=Where the graph meets the x axis."
 step help-close-menu "F10 Right" "=Close."
-step help-close Return "=Parabolix Studio frame."
-# Opened again on an empty help file, it has nothing to list.
+step help-close Return "=Parabolix Studio frame." "=coefficient a text." "= 5."
+# Opened again on an empty help file, it says that there is nothing to list.
 : >"$scratch/work/pxhelp"
 step help-empty-menu "F10 Right Return" "=Search."
-step help-empty Return "=Help frame." "=list."
+step help-empty Return "=Help frame." "=Help subjects." "=list." "=There are no topics."
 step help-empty-close-menu "F10 Right" "=Close."
-step help-empty-close Return "=Parabolix Studio frame."
+step help-empty-close Return "=Parabolix Studio frame." "=coefficient a text." "= 5."
 
-# The about window ("About Parabolix Studio" below the separator), closed by "Close".
+# The about window ("About Parabolix Studio" below the separator) is read whole as it opens;
+# closed by "Close".
 step about-menu "F10 Right Return Down" "=About Parabolix Studio."
-step about Return "=About Parabolix Studio frame."
+step about Return "=About Parabolix Studio dialog Parabolix Studio Version $version."
 step about-close-menu F10 "=Close."
-step about-close Return "=Parabolix Studio frame."
+step about-close Return "=Parabolix Studio frame." "=coefficient a text." "= 5."
 
-# a = 10, typed over the whole text, and the box read again on coming back to it.
-step type-10 "ctrl+a 1 0 Return" "= 10"
-step tab-back-txtA "shift+Tab Tab" "= 10"
+# a = 10, typed over the whole text, and the box read whole on coming back to it.
+step type-10 "ctrl+a 1 0 Return" "= 10" \
+    "notification y equals 10 x squared plus x plus 1. x1 equals minus 0.05 plus 0.31 i."
+step tab-back-txtA "shift+Tab Tab" "=coefficient a text." "= 10 selected."
 
 # "Exit Application" lies below the separator of "File".
 step exit-menu "F10 Return Down" "=Exit Application."
@@ -344,17 +339,8 @@ status=$?
 grep -Eq 'Sanitizer|runtime error' "$scratch/program.log" && fail "a sanitizer report (status $status)"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-# A target phrase belongs to a step of the run.
-for entry in "${target[@]}"; do
-    printf '%s\n' "${steps_run[@]}" | grep -qxF "${entry%%|*}" \
-        || fail "a target phrase names no step: $entry"
-done
-
 cat "$transcript"
-echo "--- target phrases not heard yet: ${#missing_target[@]} of ${#target[@]}"
-for entry in "${missing_target[@]}"; do
-    echo "    $entry"
-done
+echo "--- $steps_run steps"
 cleanup
 trap - EXIT
 if [ "${PX_SCREENREADER_KEEP:-0}" = 1 ]; then
