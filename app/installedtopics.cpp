@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/installedtopics.h"
 
 #include "help/helptopics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parabolix Studio: creates the explorer window and runs the event loop until it closes, or,
 // asked for a picture of a graph on its command line, writes it without any window.
 

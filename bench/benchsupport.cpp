@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/benchsupport.h"
 
 #include <QApplication>

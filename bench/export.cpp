@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-export: writing a picture of the graph for a worksheet.
 //
 //   export/svg   ExplorerWindow::saveGraph of the graph as it is after start-up into an SVG

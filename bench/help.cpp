@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-help: the help-topics window for help-topics files of growing size.
 //
 //   help/window/lines:N   new HelpWindow, show, and the events that follow processed, in a working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-keepup: whether the explorer window keeps up with fast input, or leaves a backlog.
 //
 //   keepup/arrow-held     the upper arrow of sclA held down with the mouse for 1.5 s, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-print: producing the printed page of the explorer window as a PDF file.
 //
 //   print/pdf   a QPrinter writing a PDF file, WidgetPage::print of the window's interior

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-refresh: the cost of one full refresh of the explorer window at each zoom factor.
 //
 // A refresh is updateCoefficients -> plotGraph -> showRootsAndFactors. It is measured at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the files that present the program to the desktop, run by CTest as
 #   cmake -DCHECK=<what> -DSOURCE_DIR=<repository> -DAPP_ID=<id> -DMETAINFO=<written metainfo>
 #         -DBINARY=<program name> -DVERSION=<major.minor> -DPACKAGE_VERSION=<x.y.z>

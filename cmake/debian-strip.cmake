@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack once the stripped program lies in its staging directory: removes the sections
 # that plain strip keeps and Debian's own packaging tools (dh_strip) remove, the compiler's
 # .comment and the .note section.

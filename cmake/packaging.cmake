@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package of the program, made by a plain `cpack` in a Release build directory
 # (scripts/package adds the checks: desktop files, lintian). It installs under /usr what
 # `cmake --install` installs under its prefix, plus the documents Debian asks of every package.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer (PX_SANITIZE) and the libFuzzer
 # targets (PX_BUILD_FUZZ, which implies the sanitizers and needs clang).
 #

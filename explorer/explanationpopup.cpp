@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/explanationpopup.h"
 
 #include "ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explorer window as a screen reader presents it. Every control keeps its look and its
 // behaviour; it gets a name where its caption does not say what it is, and a description
 // where it shows a result. Whatever holds mathematics is told in words (SpokenMath): the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graph's own menu and what it switches on: the marks of the points that matter, a kept
 // curve behind the live one, and the trace that reads off the curve's points under the pointer
 // or where the keys move it. The marks and the kept curve are part of the graph's drawing

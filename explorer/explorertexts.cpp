@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed texts of the explorer window, all in one place for reading and translating. The
 // blanks inside them (two after a full stop, one leading the equation forms) are meant.
 //

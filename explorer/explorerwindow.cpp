@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/explorerwindow.h"
 
 #include "about/aboutwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explorer window's controls at their fixed places, in twips from the top-left corner of
 // the interior below the menu bar. Creation order is stacking order: each step lies above the
 // ones before it. What the controls do is wired in explorerwindow.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphbox.h"
 
 #include "explorer/explorerwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphdrawing.h"
 
 #include "explorer/labelplacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphmarks.h"
 
 #include "explorer/decimaltext.h"

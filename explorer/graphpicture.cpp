@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphpicture.h"
 
 #include "explorer/graphbox.h"

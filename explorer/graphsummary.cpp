@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphsummary.h"
 
 #include "explorer/decimaltext.h"

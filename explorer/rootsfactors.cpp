@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/rootsfactors.h"
 
 #include "explorer/decimaltext.h"

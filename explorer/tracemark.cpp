@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/tracemark.h"
 
 #include "ui/colours.h"

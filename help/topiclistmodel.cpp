@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/topiclistmodel.h"
 
 #include "explorer/spokenmath.h"

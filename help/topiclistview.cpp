@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/topiclistview.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Screen readers and high pixel densities.
 px_add_mpfr_qtest(tst_graphsummary SOURCES tst_graphsummary.cpp exactroots.h LIBS pxcore LABELS unit)
 

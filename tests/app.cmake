@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program as the desktop and the shell see it.
 
 # Started without any display, the program says so in one line and exits with status 2

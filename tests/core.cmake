@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The explorer window's pure logic, tested without windows.
 px_add_qtest(tst_decimaltext SOURCES tst_decimaltext.cpp LIBS pxcore LABELS unit)
 px_add_qtest(tst_numbertext SOURCES tst_numbertext.cpp LIBS pxcore LABELS unit)

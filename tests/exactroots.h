@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The roots, the vertex and the crossings of a·x² + b·x + c = 0 for three doubles in exact

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The explorer window, driven through its controls on the offscreen platform.
 px_add_qtest(tst_explorerwindow SOURCES tst_explorerwindow.cpp LIBS pxwindows LABELS widgets)
 px_add_qtest(tst_popups SOURCES tst_popups.cpp LIBS pxwindows LABELS widgets)

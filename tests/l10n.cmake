@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The translations: complete and in step with the sources, loaded for the desktop's language,
 # and every translated caption fits the fixed layout.
 px_add_qtest(tst_translations SOURCES tst_translations.cpp LIBS pxwindows pxtranslations

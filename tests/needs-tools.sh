@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a test whose tools are beyond the build's own, when they are installed:
 #
 #   needs-tools.sh PACKAGE:TOOL[,TOOL...] ... -- COMMAND [ARGUMENT...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The real program on an X server of its own, driven from outside with real keys, printing
 # through a print system of the test's own. In the sanitizer build the program is the
 # instrumented one and runs with leak detection, so a leak of ours at its end fails the test.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of the sanitizer build itself (PX_SANITIZE, or PX_BUILD_FUZZ, which implies it).
 if(NOT PX_SANITIZE AND NOT PX_BUILD_FUZZ)
     return()

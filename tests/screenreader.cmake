@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The real program read by the real screen reader, Orca, with the session, accessibility and
 # speech services it needs, all of the test's own (tests/screenreader/orca-session.sh). What
 # Orca said, step by step, is left in the working folder as orca-transcript.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/aboutwindow.h"
 #include "ui/colours.h"
 #include "version.h"

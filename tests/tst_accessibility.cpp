@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a screen reader meets it, read through Qt's accessibility interfaces (the
 // ones AT-SPI serves to Orca): names, descriptions and values of the controls at start-up and
 // after changes, in words where they hold mathematics, the events of those changes, the boxes'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The click of the controls that are not buttons, a Label and a PictureBox alike: which mouse
 // sequences and keys make one click, which make none, and which keys go on to the parent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/decimaltext.h"
 #include "explorer/plotsampling.h"
 

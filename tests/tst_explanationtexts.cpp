@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the explorer window teaches, in each of its four languages: the statements a teacher
 // checked are there and the false ones are gone, no line of the pop-up can break inside a
 // formula, the French texts keep French typography's no-break spaces, and the Spanish ones,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explorer window as a user meets it: its start-up state, its layout in pixels, the Tab
 // order, and the coefficient controls, the graph and the zoom driven by real mouse clicks and
 // key presses.

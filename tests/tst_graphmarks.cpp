@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The points that matter on the graph, without any window: which points are marked for a table
 // of equations and zoom factors, with their coordinates, the edge a point beyond the visible
 // range is shown on, the vertex form and the axis of symmetry; the places of their labels

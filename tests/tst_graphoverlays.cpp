@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graph's own menu and what it shows, on the explorer window: with everything off the
 // graph is drawn exactly as before; the marks of the points that matter stand at their pixels
 // for a table of equations and zooms, with their labels inside the box and apart; the menu's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the graph for worksheets: a PNG image at the screen's resolution is the graph's
 // grab pixel for pixel, with the equation beneath; SVG and PDF, rendered back, show the same
 // picture; the same picture is made without any window and by the command line; a file is

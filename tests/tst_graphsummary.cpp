@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/graphsummary.h"
 #include "explorer/numbertext.h"
 #include "explorer/plotsampling.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults of the help-topics file "pxhelp", met by the real help window in the working directory:
 // whatever stands under that name, the window opens, the program goes on handling events, the
 // list shows what could be read, the user is told of what could not, and nothing of that name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "ordinaryuser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explorer window at higher pixel densities, whole and fractional (QT_SCALE_FACTOR 1.25,
 // 1.5 and 2): the layout keeps its proportions, the pictures are drawn at the device's
 // resolution rather than as standard-density bitmaps scaled up, and every line one pixel wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile input for the coefficient boxes of the explorer window, typed key by key or pasted
 // with Ctrl+V into the real window, then applied with Enter: what the box holds before Enter,
 // what it shows after, the coefficient that results, and that the roots, the factors and the

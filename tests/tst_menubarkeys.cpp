@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard access to the menu bars of the three windows, offscreen: F10 and Alt pressed and
 // released alone enter the bar with its first title highlighted, the arrows move, Escape and
 // F10 again leave it and give the focus back, Enter runs a command placed on the bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explorer window's menus and its windows: the menu tree, one help window and one about
 // window at most, the focus coming back to the a box, and the shutdown closing everything.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window reads the same on a light and on a dark desktop: each text of the explorer, help
 // and about windows and of the explorer's menus stands out from what it is painted on by at
 // least 4.5:1 (relative luminance, as WCAG measures it), and so do the marks of a state: the

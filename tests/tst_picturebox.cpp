@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture box on its own: drawing in user coordinates lands on the pixels the coordinate
 // window gives, the drawing stays through hiding and showing without being drawn again,
 // coordinates the painter cannot hold are dropped, and its drawing painted anywhere else is the

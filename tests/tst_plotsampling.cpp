@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explorer/plotsampling.h"
 
 #include <QTest>

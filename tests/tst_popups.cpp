@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The explanation pop-ups of the explorer window, driven by real mouse clicks and by the
 // keyboard alone: where each item's text opens, what it shows, which clicks and keys hide it
 // and which do not, and where the keyboard focus goes meanwhile.

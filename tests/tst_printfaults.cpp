@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A printer that takes the job and then loses it: the output opens, but every write to it
 // fails. The window must come through unchanged, and the user hears of the lost page.
 // (A printer that cannot be started, and the answers of the print system to the menu's

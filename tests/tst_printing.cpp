@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing the explorer window: the page shows the interior as it looks, pop-up included, in
 // vectors and without a text cursor; the print system's answers reach the user in a message
 // over the window, while the window goes on; and when there is no printer, or the printer

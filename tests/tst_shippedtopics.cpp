@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help topics the package ships, one "pxhelp" for each language, read with the program's
 // own reader: each is in the file's format (a subject field of 42 characters, the text on the
 // same line, CR LF line ends), in code page 1252 as written, and the four hold the same topics.

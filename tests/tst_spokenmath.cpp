@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mathematics a screen reader hears, in words: the window's own texts (forms, equation
 // line, roots, factors, the graph's summary, the explanations' notation) turned into what a
 // student hears, in each of the four languages.

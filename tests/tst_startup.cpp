@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application as the program makes it at every start: in the style the user chose with
 // Qt's -style option or QT_STYLE_OVERRIDE, and in Fusion otherwise.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of random user actions on the explorer window, all real mouse clicks, key presses
 // and menu choices: arrow and trough clicks on the scroll bars, the increments, numbers typed
 // with and without Enter, the zoom to both of its limits, the ten highlighted items and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows at their fixed places on a small screen: a place that would put a window partly off
 // the screen's available area is moved just enough to stand on it. The test runs on the
 // offscreen platform with one screen of 640 × 480 pixels (tests/screens/640x480.json), the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program on Wayland, under a headless weston the test starts itself: the real window as
 # it looks on X11, and clicks, keys, the other windows and a print (tests/wayland/wayland.sh).
 add_executable(tst_wayland wayland/tst_wayland.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/framebox.h"
 
 #include "ui/colours.h"

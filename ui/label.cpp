@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/label.h"
 
 #include "ui/focusframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/palettes.h"
 
 #include "ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/shape.h"
 
 #include "ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/textboxaccessible.h"
 
 #include "ui/textbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgetpage.h"
 
 #include "ui/printingtexts.h"

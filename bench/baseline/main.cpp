@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up and memory figures: a plain Qt Widgets window of the explorer
 // window's outer size with one control of each kind the program uses (a menu bar, a label, a
 // line edit, a scroll bar, option buttons in a frame, a push button), in the toolkit's default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // px-bench-cycles: the memory one open-and-close of the help and about windows leaves behind.
 //
 // Builds the explorer window as the program does, then opens the help window and the about

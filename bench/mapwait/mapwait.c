@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* px-mapwait: starts a program on the X server of DISPLAY and reports how long it takes from
  * the exec to the first map of one of its top-level windows, and how much memory it held.
  *

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests that only a window manager shows (activation, minimizing, the keyboard through a real X
 # server), each on a private desktop it starts itself: Xvfb with openbox, driven and watched
 # with xdotool, xprop and xwininfo (desktopsession.h); without those tools CTest skips them.

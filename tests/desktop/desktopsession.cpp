@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/desktop/desktopsession.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's windows on a real desktop, in this test's own process, beside another program's
 // window: where the keyboard focus goes when the user comes back to the explorer window, a
 // minimized help or about window that its menu entry brings back, and the help window's message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's menus by keys alone, through a real X server with a window manager, from the
 // start: F10 or Alt enters the menu bar of each window; arrows, Enter and Down open the help and
 // about windows, close them with "Close" on their bars, print, and end the program. On the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the help-topics file: reading and decoding, line splitting, sorting, the split
 // of an entry into subject and text, and the loading of a real file.
 //

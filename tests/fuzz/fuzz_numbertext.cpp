@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the number texts of the coefficient boxes and the reading of typed text.
 //
 // The input is the text a user types into a box, decoded as UTF-8 (bytes that are not UTF-8

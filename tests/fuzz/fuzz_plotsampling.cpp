@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the sampling of the graph: curve segments, axes and tick marks.
 //
 // The input is four doubles, a, b, c and the zoom factor s, eight bytes each (missing bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the roots and the factored form of a·x² + b·x + c = 0.
 //
 // The input is three doubles, a, b and c, eight bytes each (missing bytes are zero), so every

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets into corpus/<target>/.
 
 The seeds are the hand-picked cases of the unit tests and the edges around them. Run it again

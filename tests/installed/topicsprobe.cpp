@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A probe loaded into the real program as a Qt generic plug-in (QT_QPA_GENERIC_PLUGINS), so that
 // a test can see what its help window lists without changing the program: once the explorer
 // window stands, it chooses "Search", reads the help window's list and writes what it found as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as the desktop menu starts it: the installed desktop entry's Exec line, run from
 // a prefix the tests installed to, on the offscreen platform, in an empty folder that stands for
 // the home folder. The probe plug-in (topicsprobe.cpp), loaded into the program, opens the help

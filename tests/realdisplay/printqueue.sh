@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A print system of the test's own, sourced by the tests that print through the real print path:
 # a CUPS scheduler with its own configuration, spool and socket, and one queue, the default,
 # whose device writes each job to a file. The program finds it through CUPS_SERVER as it would

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A whole session of the real program on an X server of its own, driven from outside with real
 # input (XTEST keys through xdotool), as a student with a keyboard would: open and close the help
 # and about windows CYCLES times, print on the default printer, end by "Exit Application".

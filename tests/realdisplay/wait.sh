@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Waiting for a program started in the background, sourced by the tests that start servers.
 #
 #   wait_until SECONDS COMMAND [ARGUMENT...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults planted on purpose, one per command-line word, to prove that the sanitizer build
 // reports them and stops: if a report were lost (options not reaching the tests, a
 // suppression naming too much, UBSan going on after a report) the whole suite would pass

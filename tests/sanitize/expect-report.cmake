@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM with the argument FAULT and passes only if the program failed and its output
 # holds a sanitizer report matching REPORT, with nothing printed after UBSan's report.
 #   cmake -DPROGRAM=... -DFAULT=... -DREPORT=... -P expect-report.cmake

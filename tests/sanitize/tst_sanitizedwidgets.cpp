@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit paths every window of the program takes, run in the sanitizer build only: a
 // top-level window with fonts, labels, edit boxes, scroll bars, option buttons, a sorted
 // list, a menu bar, a persistent picture box, a secondary window that deletes itself on

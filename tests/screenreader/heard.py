@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What Orca has said so far, one utterance a line, from its debug log.
 
 Orca writes each utterance as "SPEECH OUTPUT: '<text>'" followed by the voice it used

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program read by the real screen reader: Orca, as a Debian student would run it, on
 # an X server of the test's own with a window manager, its own session bus and accessibility
 # bus, and a speech server whose only voice writes each utterance to a file. The program is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's windows on a Wayland compositor (run by tests/wayland/wayland.sh under a
 // headless weston, with QT_QPA_PLATFORM=wayland): the explorer window takes clicks and keys,
 // the help and about windows open from the menu and close by their own "Close", a print

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program on Wayland: a headless weston of the test's own (CPU renderer, so that it has
 # pictures to show; --debug, which lets weston-screenshooter take them), with a private
 # XDG_RUNTIME_DIR and socket.
