@@ -165,8 +165,7 @@ void TestInstalledEntry::menuEntryFindsTheTopics()
     const QString folder = topicsOf(prefix) + u'/' + topics;
     QCOMPARE(
         QDir(run.found.value("folder").toString()).canonicalPath(), QDir(folder).canonicalPath());
-    const HelpTopics::LoadResult expected
-        = HelpTopics::load(folder + QStringLiteral("/pxhelp"));
+    const HelpTopics::LoadResult expected = HelpTopics::load(folder + QStringLiteral("/pxhelp"));
     const QJsonArray rows = run.found.value("rows").toArray();
     QCOMPARE(rows.size(), expected.entries.size());
     QVERIFY(!rows.isEmpty());
