@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The palette of the program's windows. Each window keeps the colours it was designed in,
+// The palette of the program's windows. Each window keeps the colours of its own layout,
 // whatever the desktop's palette: a light or a dark desktop theme changes none of them. So
 // that no control mixes a colour of its own with one of the desktop's (navy text on a dark
 // box, light text on a grey bar), every window carries one complete palette, every role in

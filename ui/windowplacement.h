@@ -27,7 +27,7 @@ public:
     static QRect keptWithin(const QRect &outer, const QRect &available);
 
     void apply();
-    // The rectangle as designed, before any move onto the screen.
+    // The rectangle the window was placed at, before any move onto the screen.
     QRect outer() const { return m_outer; }
 
 protected:
