@@ -134,9 +134,9 @@ void ExplorerWindow::describeItem(const HighlightedItem &item, const QString &ex
     } else if (m_overlays.traceX && !m_traceFollowsPointer) {
         item.widget->setAccessibleDescription(accessibleText("traceState").arg(traceText()));
     } else if (QAccessible::isActive()) {
-        const QString marks = GraphMarks::describe(Quadratic::of(a(), b(), c()), m_overlays);
+        const QString marks = GraphMarks::describe(m_quadratic, m_overlays);
         item.widget->setAccessibleDescription(
-            SpokenMath::words(GraphSummary::describe(a(), b(), c(), m_rangeScale, m_curveDrawn))
+            SpokenMath::words(GraphSummary::describe(m_quadratic, m_rangeScale, m_curveDrawn))
             + QStringLiteral(". ") + (marks.isEmpty() ? QString() : SpokenMath::words(marks) + u' ')
             + accessibleText(item.accessibleHint));
     } else {

@@ -197,7 +197,7 @@ void ExplorerWindow::traceAtPointer(const QPoint &pixel)
 // announced, since Orca does not speak a changed description of the focused item.
 void ExplorerWindow::moveTrace(GraphTrace::Step step)
 {
-    const Quadratic equation = Quadratic::of(a(), b(), c());
+    const Quadratic &equation = m_quadratic;
     m_overlays.traceX = GraphTrace::stepped(m_overlays.traceX.value_or(0), step, m_rangeScale,
         GraphMarks::allPoints(equation, m_rangeScale));
     m_traceFollowsPointer = false;
@@ -218,7 +218,7 @@ void ExplorerWindow::hideTrace()
 // to a point that matters a few pixels away; the keys stop on such points by themselves.
 GraphTrace::Point ExplorerWindow::tracePoint() const
 {
-    const Quadratic equation = Quadratic::of(a(), b(), c());
+    const Quadratic &equation = m_quadratic;
     const double s = m_rangeScale;
     const double unitsPerPixel = GraphDrawing::window(s).width() / 10 / m_graph->width();
     return GraphTrace::at(m_overlays.traceX.value_or(0), equation,

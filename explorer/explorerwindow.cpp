@@ -456,7 +456,9 @@ void ExplorerWindow::updateCoefficients()
 // switched on; the trace follows.
 void ExplorerWindow::plotGraph()
 {
-    m_curveDrawn = GraphDrawing::draw(*m_graph, graphScene());
+    const GraphScene scene = graphScene();
+    m_quadratic = scene.equation;
+    m_curveDrawn = GraphDrawing::draw(*m_graph, scene);
     showRootsAndFactors();
     updateTrace();
     // What a screen reader hears follows the drawing; with no reader, it waits until one
@@ -467,7 +469,7 @@ void ExplorerWindow::plotGraph()
 
 void ExplorerWindow::showRootsAndFactors()
 {
-    const RootsAndFactors texts = RootsAndFactors::compute(a(), b(), c());
+    const RootsAndFactors texts = RootsAndFactors::compute(m_quadratic);
     m_firstRootLabel->setText(texts.firstRoot);
     m_secondRootLabel->setText(texts.secondRoot);
     m_factoredFormLabel->setText(texts.factors);

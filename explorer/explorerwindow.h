@@ -223,6 +223,9 @@ private:
     double m_rangeScale = 1;
     NumberText::DecimalMark m_typedDecimalMark = NumberText::DecimalMark::Point;
     bool m_curveDrawn = false; // whether the last plotGraph drew any of the curve
+    // The coefficients in force with their roots, vertex and crossings, computed once by each
+    // plotGraph for the drawing, the root and factor texts, the trace and the screen reader.
+    Quadratic m_quadratic = Quadratic::of(1, 1, 1);
     GraphOverlays m_overlays;
     bool m_traceFollowsPointer = false; // the pointer put the trace where it is, not the keys
 

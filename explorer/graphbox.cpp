@@ -60,9 +60,7 @@ void paintOverlay(QPainter &painter)
 GraphScene scene(double a, double b, double c, double scale, const GraphOverlays &overlays)
 {
     GraphScene scene;
-    scene.a = a;
-    scene.b = b;
-    scene.c = c;
+    scene.equation = Quadratic::of(a, b, c);
     scene.scale = scale;
     scene.overlays = overlays;
     scene.unitCaption = ExplorerWindow::unitCaption();

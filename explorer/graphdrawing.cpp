@@ -143,9 +143,9 @@ Layout layout(const GraphScene &scene)
     out.caption = scene.unitCaption;
     if (const auto &kept = scene.overlays.keptCurve)
         out.keptCurve = PlotSampling::curve(kept->a, kept->b, kept->c, s);
-    out.curve = PlotSampling::curve(scene.a, scene.b, scene.c, s);
+    out.curve = PlotSampling::curve(scene.equation.a, scene.equation.b, scene.equation.c, s);
 
-    const Quadratic equation = Quadratic::of(scene.a, scene.b, scene.c);
+    const Quadratic &equation = scene.equation;
     out.points = GraphMarks::points(equation, scene.overlays, s);
     if (out.points.empty())
         return out;

@@ -20,9 +20,8 @@
 // on, and the box it is drawn for (its font and its interior in pixels, which the labels are
 // measured and placed in).
 struct GraphScene {
-    double a = 1;
-    double b = 1;
-    double c = 1;
+    // The coefficients with their roots, vertex and crossings, computed once for the scene.
+    Quadratic equation = Quadratic::of(1, 1, 1);
     double scale = 1;
     GraphOverlays overlays;
     QString unitCaption; // printed in the top-left corner

@@ -139,10 +139,17 @@ QString describe(double a, double b, double c, double scale)
 
 QString describe(double a, double b, double c, double scale, bool curveDrawn)
 {
+    return describe(Quadratic::of(a, b, c), scale, curveDrawn);
+}
+
+QString describe(const Quadratic &quadratic, double scale, bool curveDrawn)
+{
+    const double a = quadratic.a;
+    const double b = quadratic.b;
+    const double c = quadratic.c;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
         return text(hugeText).arg(visibleRange(scale));
 
-    const Quadratic quadratic = Quadratic::of(a, b, c);
     const QString shape = a != 0 ? parabolaClauses(quadratic) : lineClauses(quadratic);
     const QString half = DecimalText::shortNumber(10 * scale);
     const QString range

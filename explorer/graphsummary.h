@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "explorer/quadratic.h"
+
 #include <QString>
 
 // The graph of y = a·x² + b·x + c told in one sentence, for a reader who cannot see the plot
@@ -23,6 +25,8 @@ QString describe(double a, double b, double c, double scale);
 // The same, for a caller that has just drawn the curve and knows whether any segment of it
 // lies inside the plot box (none does when the curve is outside the visible range).
 QString describe(double a, double b, double c, double scale, bool curveDrawn);
+// The same, for a caller that holds the equation's roots, vertex and crossings already.
+QString describe(const Quadratic &quadratic, double scale, bool curveDrawn);
 
 // "visible range -10 to 10": the part of both axes the plot box shows at the zoom factor.
 QString visibleRange(double scale);
