@@ -106,9 +106,12 @@ std::vector<Line> curve(double a, double b, double c, double scale)
     lines.reserve(static_cast<std::size_t>(sampling.count));
     for (int k = 0; k < sampling.count; ++k) {
         const double i = sampleX(sampling, k);
+        // The chord ends at the next sample itself: far out, i + step can round away from it,
+        // and the chain would no longer join.
+        const double iNext = sampleX(sampling, k + 1);
         const double y1 = plotY(a, b, c, i);
-        const double y2 = plotY(a, b, c, i + sampling.step);
-        if (const auto line = clippedToWindow(i, y1, i + sampling.step, y2, half))
+        const double y2 = plotY(a, b, c, iNext);
+        if (const auto line = clippedToWindow(i, y1, iNext, y2, half))
             lines.push_back(*line);
     }
     return lines;

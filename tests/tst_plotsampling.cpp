@@ -145,14 +145,21 @@ void TestPlotSampling::steepCurvesReachTheEdgesAlike_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<double>("centreX"); // plot x of the axis of symmetry or the centre
     QTest::addColumn<float>("startY");
     QTest::addColumn<float>("endY");
 
     // 50(x - 3.55)²: both arms leave through the top edge.
-    QTest::newRow("50(x - 3.55)²") << 50.0 << -355.0 << 630.125 << 35.5 << -100.0f << -100.0f;
+    QTest::newRow("50(x - 3.55)²")
+        << 50.0 << -355.0 << 630.125 << 1.0 << 35.5 << -100.0f << -100.0f;
     // y = 60x - 300 runs from the bottom edge to the top edge about (5, 0).
-    QTest::newRow("60x - 300") << 0.0 << 60.0 << -300.0 << 50.0 << 100.0f << -100.0f;
+    QTest::newRow("60x - 300") << 0.0 << 60.0 << -300.0 << 1.0 << 50.0 << 100.0f << -100.0f;
+    // Far out (about 2^60) a sample plus the step rounds away from the next sample: the chord
+    // that ends at x = 0 once ended 6144 plot units to its right, and the chain came apart.
+    const double far = 1.1529215046068716e+18;
+    QTest::newRow("x² + x, about 2^60") << 1.0 << 1.0 << 1.7416761103965076e-77 << far << -5.0
+                                        << float(-100 * far) << float(-100 * far);
 }
 
 void TestPlotSampling::steepCurvesReachTheEdgesAlike()
@@ -160,14 +167,15 @@ void TestPlotSampling::steepCurvesReachTheEdgesAlike()
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(double, c);
+    QFETCH(double, scale);
     QFETCH(double, centreX);
-    const std::vector<Line> lines = curve(a, b, c, 1);
+    const std::vector<Line> lines = curve(a, b, c, scale);
     QVERIFY(lines.size() >= 2);
     QTEST(lines.front().y1, "startY");
     QTEST(lines.back().y2, "endY");
     const double before = centreX - lines.front().x1;
     const double after = lines.back().x2 - centreX;
-    QVERIFY2(before > 0 && std::abs(before - after) < 1e-3,
+    QVERIFY2(before > 0 && std::abs(before - after) < 1e-3 * scale,
         qPrintable(QStringLiteral("%1 before, %2 after the centre").arg(before).arg(after)));
     for (std::size_t k = 1; k < lines.size(); ++k) {
         QCOMPARE(lines[k].x1, lines[k - 1].x2);

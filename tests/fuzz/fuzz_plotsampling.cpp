@@ -112,7 +112,7 @@ void checkCurve(const Case &k, const Sampling &sampling)
     std::size_t next = 0;
     for (int n = 0; n < sampling.count; ++n) {
         const double i = sampleX(sampling, n);
-        const double endX = i + sampling.step;
+        const double endX = sampleX(sampling, n + 1); // the chord ends at the next sample
         const double y1 = plotY(k.a, k.b, k.c, i);
         const double y2 = plotY(k.a, k.b, k.c, endX);
         if (std::isnan(y1) || std::isnan(y2))
