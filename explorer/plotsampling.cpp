@@ -66,8 +66,12 @@ std::optional<PlotSampling::Line> clippedToWindow(
     if (!narrow(-dx, x1 + half, false, -half) || !narrow(dx, half - x1, false, half)
         || enter > leave)
         return std::nullopt;
-    return PlotSampling::Line { static_cast<float>(enterX), static_cast<float>(enterY),
-        static_cast<float>(leaveX), static_cast<float>(leaveY) };
+    // Where the segment is far longer than the window, t rounds to 1 (or 0) at an edge a
+    // hair from the end, and the end is kept beyond that edge: it belongs on it.
+    const auto onWindow
+        = [half](double v) { return static_cast<float>(std::clamp(v, -half, half)); };
+    return PlotSampling::Line { onWindow(enterX), onWindow(enterY), onWindow(leaveX),
+        onWindow(leaveY) };
 }
 
 } // namespace

@@ -101,6 +101,44 @@ bool endRight(
         && y >= std::min(y1, y2) - half * 1e-6 && y <= std::max(y1, y2) + half * 1e-6;
 }
 
+// What the sampling's chord n must show: whether some part of it, as far as it lies left of
+// the right edge, is strictly between the top and the bottom edge, and whether that is too
+// close to call (near an edge, or only a sliver of the chord, below a double's precision,
+// inside).
+struct Chord {
+    double i, endX, y1, y2;
+    bool nan, expected, marginal;
+};
+
+Chord chordAt(const Case &k, const Sampling &sampling, int n)
+{
+    const double half = 100 * k.s;
+    Chord chord;
+    chord.i = sampleX(sampling, n);
+    chord.endX = sampleX(sampling, n + 1); // the chord ends at the next sample
+    chord.y1 = plotY(k.a, k.b, k.c, chord.i);
+    chord.y2 = plotY(k.a, k.b, k.c, chord.endX);
+    chord.nan = std::isnan(chord.y1) || std::isnan(chord.y2);
+    chord.expected = chord.marginal = false;
+    if (chord.nan)
+        return chord;
+    const double far = std::numeric_limits<double>::max() / 4;
+    const long double c1 = std::clamp(chord.y1, -far, far);
+    const long double c2 = std::clamp(chord.y2, -far, far);
+    const long double t = std::min<long double>(1, (half - chord.i) / sampling.step);
+    const long double yRight = c1 + t * (c2 - c1); // the chord's y at the right edge
+    const long double low = std::min(c1, yRight);
+    const long double high = std::max(c1, yRight);
+    chord.expected = low < half && high > -half;
+    const long double margin = half * 1e-9L;
+    const long double inside
+        = std::min<long double>(high, half) - std::max<long double>(low, -half);
+    chord.marginal = std::abs(low - half) <= margin || std::abs(high + half) <= margin
+        || std::abs(std::abs(c1) - half) <= margin || t <= 1e-9L
+        || (inside > 0 && inside <= 1e-9L * (high - low));
+    return chord;
+}
+
 void checkCurve(const Case &k, const Sampling &sampling)
 {
     const double half = 100 * k.s;
@@ -108,44 +146,35 @@ void checkCurve(const Case &k, const Sampling &sampling)
     PX_FUZZ_CHECK(lines.size() <= static_cast<std::size_t>(sampling.count),
         CASE_FORMAT ": %zu segments of %d samples", CASE(k), lines.size(), sampling.count);
 
-    const double far = std::numeric_limits<double>::max() / 4;
     std::size_t next = 0;
+    Chord chord = chordAt(k, sampling, 0);
     for (int n = 0; n < sampling.count; ++n) {
-        const double i = sampleX(sampling, n);
-        const double endX = sampleX(sampling, n + 1); // the chord ends at the next sample
-        const double y1 = plotY(k.a, k.b, k.c, i);
-        const double y2 = plotY(k.a, k.b, k.c, endX);
-        if (std::isnan(y1) || std::isnan(y2))
+        const Chord following = chordAt(k, sampling, n + 1);
+        if (chord.nan) {
+            chord = following;
             continue;
-        // The chord up to the right edge: y from y1 to yRight.
-        const long double c1 = std::clamp(y1, -far, far);
-        const long double c2 = std::clamp(y2, -far, far);
-        const long double t = std::min<long double>(1, (half - i) / sampling.step);
-        const long double yRight = c1 + t * (c2 - c1);
-        const long double low = std::min(c1, yRight);
-        const long double high = std::max(c1, yRight);
-        const bool expected = low < half && high > -half;
-        const long double margin = half * 1e-9L;
-        // Near an edge, or with only a sliver of the chord (below a double's precision) inside.
-        const long double inside
-            = std::min<long double>(high, half) - std::max<long double>(low, -half);
-        const bool marginal = std::abs(low - half) <= margin || std::abs(high + half) <= margin
-            || std::abs(std::abs(c1) - half) <= margin || t <= 1e-9L
-            || (inside > 0 && inside <= 1e-9L * (high - low));
+        }
+        const double i = chord.i, endX = chord.endX, y1 = chord.y1, y2 = chord.y2;
 
         // A segment of this chord starts left of the next sample (which may lie a rounding
-        // before this chord's end), unless it is the last one
-        // or its start rounds to the next sample's as a float, where the next chord's own
-        // segment follows it.
-        const float nextX = static_cast<float>(sampleX(sampling, n + 1));
-        const bool here = next < lines.size() && lines[next].x1 >= static_cast<float>(i)
-            && (lines[next].x1 < nextX || n + 1 == sampling.count
-                || (lines[next].x1 == nextX && next + 1 < lines.size()
-                    && lines[next + 1].x1 == nextX));
-        if (!marginal)
-            PX_FUZZ_CHECK(here == expected,
+        // before this chord's end), unless it is the last one. One whose start rounds to the
+        // next sample's as a float (a sliver of a steep chord) is this chord's when the next
+        // chord's own segment follows it, or when this chord may be drawn and the next one may
+        // not.
+        const float nextX = static_cast<float>(endX);
+        bool here = next < lines.size() && lines[next].x1 >= static_cast<float>(i)
+            && (lines[next].x1 < nextX || n + 1 == sampling.count);
+        if (!here && next < lines.size() && lines[next].x1 == nextX) {
+            const bool nextStartsThere = next + 1 < lines.size() && lines[next + 1].x1 == nextX;
+            const bool mayBeDrawn = chord.expected || chord.marginal;
+            const bool followingMayNot = following.nan || !following.expected || following.marginal;
+            here = nextStartsThere || (mayBeDrawn && followingMayNot);
+        }
+        if (!chord.marginal)
+            PX_FUZZ_CHECK(here == chord.expected,
                 CASE_FORMAT ": the chord from (%.17g, %.17g) to (%.17g, %.17g) is %s", CASE(k), i,
-                y1, endX, y2, expected ? "not drawn" : "drawn");
+                y1, endX, y2, chord.expected ? "not drawn" : "drawn");
+        chord = following;
         if (!here)
             continue;
         const Line &line = lines[next++];
