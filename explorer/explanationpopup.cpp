@@ -196,6 +196,12 @@ void ExplanationPopup::showParts(
 {
     m_text->setVisible(true);
     m_textShadow->setVisible(true);
+    // The formula is a Tab stop while it is shown. When the next item explained comes without
+    // it, the focus stays in the pop-up, on the text: otherwise, while another window is the
+    // active one, this window's focus would be left on the hidden picture.
+    QWidget *const focus = m_text->window()->focusWidget();
+    if (!withFormula && focus && (focus == m_formula || m_formula->isAncestorOf(focus)))
+        m_text->setFocus(Qt::OtherFocusReason);
     m_formulaShadow->setVisible(withFormula);
     m_formula->setVisible(withFormula);
 

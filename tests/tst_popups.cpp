@@ -4,6 +4,7 @@
 // and which do not, and where the keyboard focus goes meanwhile.
 
 #include "explorer/explorerwindow.h"
+#include "tests/topwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,8 @@ private slots:
     void escapeAndHidingReturnTheFocus_data();
     void escapeAndHidingReturnTheFocus();
     void focusMarkOnlyOnTheFocusedLabel();
+    void anItemWithoutTheFormulaKeepsTheFocusInThePopup_data();
+    void anItemWithoutTheFormulaKeepsTheFocusInThePopup();
 
 private:
     template<typename T = QWidget> T *control(const char *name) const
@@ -438,6 +441,45 @@ void TestPopups::focusMarkOnlyOnTheFocusedLabel()
                 QCOMPARE(control(labels[other])->grab().toImage(), plain.at(other));
         }
     }
+}
+
+void TestPopups::anItemWithoutTheFormulaKeepsTheFocusInThePopup_data()
+{
+    QTest::addColumn<bool>("aboutOpen");
+    QTest::newRow("the window active") << false;
+    QTest::newRow("the about window active") << true;
+}
+
+// The focus on the formula, another item explained with a click: the formula hides, and the
+// focus goes to the explanation's text, in this window also while another one is active.
+// Escape then gives it back to the item that opened the first explanation.
+void TestPopups::anItemWithoutTheFormulaKeepsTheFocusInThePopup()
+{
+    QFETCH(bool, aboutOpen);
+
+    QVERIFY(tabTo("Label2"));
+    press(Qt::Key_Space);
+    QVERIFY(tabTo("picRoots"));
+    QWidget *about = nullptr;
+    if (aboutOpen) {
+        m_window->findChild<QAction *>(QStringLiteral("mnAbout"))->trigger();
+        about = TopWindows::shownNamed("about");
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+    }
+    click("lblQ3");
+    QCOMPARE(shown(), QStringLiteral("1100"));
+    QWidget *focus = m_window->focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("txtHelp"));
+
+    // Coming back from the about window puts the focus into box a, whatever it was.
+    if (about)
+        return;
+    QCOMPARE(focusName(), QStringLiteral("txtHelp"));
+    press(Qt::Key_Escape);
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    QCOMPARE(focusName(), QStringLiteral("Label2"));
 }
 
 QTEST_MAIN(TestPopups)
