@@ -89,7 +89,9 @@ bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The menu opens at the pointer; from the keyboard at the trace, or in the middle of the graph.
+// The menu opens at the pointer; from the keyboard at the trace, or in the middle of the graph,
+// with its first entry active, as a menu opened by keys has it, so that a screen reader says
+// where the keyboard now is.
 void ExplorerWindow::openGraphMenu(std::optional<QPoint> pointer)
 {
     if (m_graphMenu->isVisible())
@@ -97,6 +99,8 @@ void ExplorerWindow::openGraphMenu(std::optional<QPoint> pointer)
     const QPoint at = pointer.value_or(
         m_traceMark->isVisible() ? m_traceMark->centre().toPoint() : m_graph->rect().center());
     m_graphMenu->popup(m_graph->mapToGlobal(at));
+    if (!pointer)
+        m_graphMenu->setActiveAction(m_graphMenu->actions().value(0));
 }
 
 bool ExplorerWindow::onGraphKeyPressed(const QKeyEvent *event)

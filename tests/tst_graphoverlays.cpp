@@ -376,8 +376,11 @@ void TestGraphOverlays::menuOpensFromMouseAndKeys()
     // Not the menu bar's F10, nor the graph's explanation.
     QVERIFY(!control<QWidget>("txtHelp")->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), menu());
-    // By the keys alone: the first entry, chosen with Enter.
-    QTest::keyClick(menu(), Qt::Key_Down);
+    // Opened by a key, its first entry is active already (and a screen reader says it); opened
+    // by the mouse, none is, and Down goes to the first. Enter chooses it.
+    QCOMPARE(menu()->activeAction(), way == 0 ? nullptr : action("showVertex"));
+    if (way == 0)
+        QTest::keyClick(menu(), Qt::Key_Down);
     QTest::keyClick(menu(), Qt::Key_Return);
     QTRY_VERIFY(!menu()->isVisible());
     QVERIFY(action("showVertex")->isChecked());

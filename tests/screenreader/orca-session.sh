@@ -5,9 +5,9 @@
 # bus, and a speech server whose only voice writes each utterance to a file. The program is
 # driven by keys alone (XTEST through xdotool): start, Tab through every stop, type a
 # coefficient and apply it, step it with the arrow and page keys (also quickly, as a held key
-# does), open explanations by Space and Enter and close them by Escape, zoom, the help window
-# with its list and text, on a file with topics and on an empty one, the about window, and
-# "Exit Application".
+# does), open explanations by Space and Enter and close them by Escape, zoom, the graph's own
+# menu and its trace, the help window with its list and text, on a file with topics and on an
+# empty one, the about window, and "Exit Application".
 #
 # Each step waits until Orca has said what the step expects and then has been quiet for a
 # moment; everything Orca said is kept, step by step, in the transcript
@@ -299,6 +299,19 @@ step escape-picPlot Escape "=notification Explanation closed. Focus on Graph."
 step zoom-in ctrl+plus "1*notification" "!Graph image." \
     "=notification visible range minus 5 to 5. y equals 5 x squared plus x plus 1. x1 equals minus 0.10 plus 0.44 i. x2 equals minus 0.10 minus 0.44 i. factors 5 open bracket x plus 0.10 minus 0.44 i close bracket open bracket x plus 0.10 plus 0.44 i close bracket."
 step graph-after-zoom "shift+Tab Tab" "=Graph image." "visible range minus 5 to 5."
+
+# The graph's own menu by keys: Shift+F10 and the Menu key open it on its first entry, which is
+# read; an entry switched on is read with its check mark; choosing one closes the menu, the
+# focus back on the graph, whose summary now tells the marks. Right moves the trace along the
+# curve, Escape hides it.
+step graph-menu shift+F10 "=Vertex and axis of symmetry."
+step graph-menu-down Down "=Roots."
+step graph-menu-roots Return "=Graph image." "Marked, no real roots."
+step graph-menu-again Menu "=Vertex and axis of symmetry."
+step graph-menu-checked Down "=Roots checked."
+step graph-menu-close Escape "=Graph image."
+step trace-right Right "=notification Trace, open bracket 0.10, 1.15 close bracket."
+step trace-hide Escape "!Trace"
 
 # The help window from the menu bar (F10, "Help", "Search"): the named list, its first and
 # second subject read with their texts, the named text box; closed by "Close" on its bar, the
