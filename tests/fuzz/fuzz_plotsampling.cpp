@@ -159,19 +159,30 @@ void checkCurve(const Case &k, const Sampling &sampling)
         // A segment of this chord starts left of the next sample (which may lie a rounding
         // before this chord's end), unless it is the last one. One whose start rounds to the
         // next sample's as a float (a sliver of a steep chord) is this chord's when the next
-        // chord's own segment follows it, or when it lies on this chord, this chord may be
-        // drawn and the next one may not.
+        // chord's own segment follows it at that sample, or when it lies on this chord, this
+        // chord may be drawn, and the next chord either may lack a segment, or the segment
+        // after this one can be the next chord's, or this one does not lie on the next chord.
         const float nextX = static_cast<float>(endX);
         bool here = next < lines.size() && lines[next].x1 >= static_cast<float>(i)
             && (lines[next].x1 < nextX || n + 1 == sampling.count);
         if (!here && next < lines.size() && lines[next].x1 == nextX) {
-            const bool nextStartsThere = next + 1 < lines.size() && lines[next + 1].x1 == nextX;
-            const bool mayBeDrawn = chord.expected || chord.marginal;
-            const bool followingMayNot = following.nan || !following.expected || following.marginal;
             const Line &line = lines[next];
+            const Line *after = next + 1 < lines.size() ? &lines[next + 1] : nullptr;
+            const bool nextStartsThere = after && after->x1 == nextX;
+            const bool mayBeDrawn = chord.expected || chord.marginal;
             const bool onThisChord = endRight(line, true, i, y1, endX, y2, half)
                 && endRight(line, false, i, y1, endX, y2, half);
-            here = nextStartsThere || (mayBeDrawn && followingMayNot && onThisChord);
+            const bool followingMayNot = following.nan || !following.expected || following.marginal;
+            const bool afterMayBeFollowing = after && after->x1 >= nextX
+                && (n + 2 == sampling.count || after->x1 < static_cast<float>(following.endX));
+            const bool onFollowingChord = !following.nan
+                && endRight(
+                    line, true, following.i, following.y1, following.endX, following.y2, half)
+                && endRight(
+                    line, false, following.i, following.y1, following.endX, following.y2, half);
+            here = nextStartsThere
+                || (onThisChord && mayBeDrawn
+                    && (followingMayNot || afterMayBeFollowing || !onFollowingChord));
         }
         if (!chord.marginal)
             PX_FUZZ_CHECK(here == chord.expected,
