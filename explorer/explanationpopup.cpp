@@ -199,8 +199,7 @@ void ExplanationPopup::showParts(
     // The formula is a Tab stop while it is shown. When the next item explained comes without
     // it, the focus stays in the pop-up, on the text: otherwise, while another window is the
     // active one, this window's focus would be left on the hidden picture.
-    QWidget *const focus = m_text->window()->focusWidget();
-    if (!withFormula && focus && (focus == m_formula || m_formula->isAncestorOf(focus)))
+    if (!withFormula && holdsWindowFocus(m_formula))
         m_text->setFocus(Qt::OtherFocusReason);
     m_formulaShadow->setVisible(withFormula);
     m_formula->setVisible(withFormula);
@@ -231,12 +230,17 @@ bool ExplanationPopup::isShown() const
 
 bool ExplanationPopup::hasFocus() const
 {
-    // The window's focus, also while another window is the active one.
-    QWidget *const focus = m_text->window()->focusWidget();
     for (const QWidget *control :
         { static_cast<QWidget *>(m_text), m_textShadow, static_cast<QWidget *>(m_formula) }) {
-        if (focus && (focus == control || control->isAncestorOf(focus)))
+        if (holdsWindowFocus(control))
             return true;
     }
     return false;
+}
+
+// The window's focus, also while another window is the active one.
+bool ExplanationPopup::holdsWindowFocus(const QWidget *control) const
+{
+    const QWidget *const focus = m_text->window()->focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
 }

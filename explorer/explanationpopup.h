@@ -87,6 +87,8 @@ private:
     static void fitNumeratorToRadical(QLabel *numerator, int radicalRight);
     void showParts(const QRect &item, const QString &text, bool withFormula, Placement placement);
     void hideParts();
+    // Whether the window's keyboard focus is on the control or inside it.
+    bool holdsWindowFocus(const QWidget *control) const;
 
     ExplanationText *m_text = nullptr; // txtHelp
     QWidget *m_textShadow = nullptr; // picshdw
