@@ -8,6 +8,21 @@
 
 #include <limits>
 
+namespace {
+
+// The columns of the tables that texts() checks: the coefficients and the three texts.
+void addTextColumns()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("factors");
+}
+
+} // namespace
+
 class TestRootsFactors : public QObject {
     Q_OBJECT
 
@@ -26,12 +41,7 @@ private slots:
 
 void TestRootsFactors::texts_data()
 {
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<double>("c");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("factors");
+    addTextColumns();
 
     QTest::newRow("1, 1, 1") << 1.0 << 1.0 << 1.0 << "x1 = -0.50 + 0.87i"
                              << "x2 = -0.50 - 0.87i"
@@ -127,12 +137,7 @@ void TestRootsFactors::texts_data()
 // be without the overflow.
 void TestRootsFactors::intermediateOverflow_data()
 {
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<double>("c");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("factors");
+    addTextColumns();
 
     const double max = std::numeric_limits<double>::max();
     // The roots are about -5e-309 ± 1e-154i: a real part that rounds to 0.00 is written
@@ -183,12 +188,7 @@ void TestRootsFactors::intermediateOverflow()
 // at a half, -0.475, beside it); each factor as its root.
 void TestRootsFactors::scrollBarTies_data()
 {
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<double>("c");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("factors");
+    addTextColumns();
 
     QTest::newRow("99.2, 76.4, 14.7: x1") << 99.2 << 76.4 << 14.7 << "x1 = -0.37"
                                           << "x2 = -0.40"
