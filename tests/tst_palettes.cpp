@@ -97,6 +97,16 @@ QString hex(QRgb pixel)
     return QColor(pixel).name();
 }
 
+// Why two colours cannot be told apart, standing less than least apart in contrast; empty
+// where they can.
+QString tooAlike(QRgb one, QRgb other, double least)
+{
+    const double apart = contrast(one, other);
+    if (apart >= least)
+        return {};
+    return QStringLiteral("%1 against %2: %3").arg(hex(one), hex(other)).arg(apart);
+}
+
 // What an area of a grab shows: its background, the colour most of its pixels have, and its ink,
 // the pixel that stands out from the background the most (the middle of a stroke of a letter,
 // where the letter's colour is whole).
@@ -474,11 +484,8 @@ void TestPalettes::selectedSubjectStandsOut()
     QVERIFY2(
         selected.ratio >= 4.5, qPrintable(hex(selected.ink) + " on " + hex(selected.background)));
     QVERIFY2(other.ratio >= 4.5, qPrintable(hex(other.ink) + " on " + hex(other.background)));
-    const double apart = contrast(selected.background, other.background);
-    QVERIFY2(apart >= 3,
-        qPrintable(QStringLiteral("%1 against %2: %3")
-                       .arg(hex(selected.background), hex(other.background))
-                       .arg(apart)));
+    const QString backgrounds = tooAlike(selected.background, other.background, 3);
+    QVERIFY2(backgrounds.isEmpty(), qPrintable(backgrounds));
 }
 
 // "Mode" can never be opened: it is shown unavailable, readable and unlike "Close" beside it.
@@ -498,11 +505,8 @@ void TestPalettes::unavailableTitleIsReadableAndTold()
                        .arg(hex(unavailable.ink), hex(unavailable.background))
                        .arg(unavailable.ratio)));
     QCOMPARE(unavailable.background, available.background);
-    const double apart = contrast(unavailable.ink, available.ink);
-    QVERIFY2(apart >= 2,
-        qPrintable(QStringLiteral("%1 against %2: %3")
-                       .arg(hex(unavailable.ink), hex(available.ink))
-                       .arg(apart)));
+    const QString inks = tooAlike(unavailable.ink, available.ink, 2);
+    QVERIFY2(inks.isEmpty(), qPrintable(inks));
 }
 
 // Each control the Tab key reaches in the explorer window shows that it has the focus: the
